@@ -1,0 +1,9 @@
+#pragma once
+#include <filesystem>
+
+namespace island {
+
+// Loads every content file and builds every world once; prints each problem. 0 when clean.
+int runContentCheck(const std::filesystem::path& contentDir);
+
+}  // namespace island

@@ -1,0 +1,259 @@
+#include "app/scenario_runner.hpp"
+
+#include <cmath>
+#include <fstream>
+#include <iostream>
+#include <sstream>
+
+#include "app/hub_events.hpp"
+#include "engine/core/world.hpp"
+#include "engine/storage/data_folder.hpp"
+#include "engine/storage/save_folder.hpp"
+#include "game/core/level_manager.hpp"
+#include "game/core/save_data_managar.hpp"
+#include "game/core/tutorial_manager.hpp"
+
+namespace island {
+
+namespace {
+
+// Every member the expectation names must match; arrays and plain values match exactly.
+bool contains(const engine::Json& actual, const engine::Json& expected) {
+  if (expected.is_object()) {
+    if (!actual.is_object()) return false;
+    for (const auto& [key, value] : expected.items()) {
+      auto it = actual.find(key);
+      if (it == actual.end() || !contains(*it, value)) return false;
+    }
+    return true;
+  }
+  if (expected.is_number() && actual.is_number()) {
+    return expected.get<double>() == actual.get<double>();
+  }
+  return actual == expected;
+}
+
+std::string text(const engine::Json& json) {
+  return json.dump();
+}
+
+const engine::Json* member(const engine::Json& step, const char* name) {
+  auto it = step.find(name);
+  return it == step.end() ? nullptr : &*it;
+}
+
+// A new run of the app forgets what lives for one run only.
+void resetRunState() {
+  TutorialManager::_isToCutDownTree = false;
+  TutorialManager::_isBoxingFilling = false;
+  TutorialManager::_isOpenLocation = false;
+  TutorialManager::_isOpenAccumulateShopTree = false;
+  TutorialManager::_isOpenAccumulateShopCrystal = false;
+  TutorialManager::_isRareCrystal = false;
+  LevelManager::isClearData = false;
+}
+
+template <class... A>
+bool raiseFromJson(engine::Event<A...>& event, const engine::Json& args, std::string& error) {
+  if constexpr ((ScriptableHubArg<std::remove_cvref_t<A>> && ...)) {
+    if (!args.is_array() || args.size() != sizeof...(A)) {
+      error = "expected " + std::to_string(sizeof...(A)) + " argument(s) in \"args\"";
+      return false;
+    }
+    std::tuple<std::remove_cvref_t<A>...> values;
+    bool ok = true;
+    std::size_t index = 0;
+    std::apply(
+        [&](auto&... value) {
+          ((ok = ok &&
+                 HubArg<std::remove_cvref_t<decltype(value)>>::read(args[index++], value, error)),
+           ...);
+        },
+        values);
+    if (!ok) return false;
+    std::apply([&](auto&... value) { event.raise(value...); }, values);
+    return true;
+  } else {
+    error = "this event's arguments cannot be written in a scenario yet";
+    return false;
+  }
+}
+
+}  // namespace
+
+ScenarioRunner::ScenarioRunner(AppSettings settings, float dt)
+    : settings_(std::move(settings)), dt_(dt) {}
+
+ScenarioRunner::~ScenarioRunner() {
+  trace_.reset();
+  app_.reset();
+}
+
+void ScenarioRunner::startRun() {
+  trace_.reset();
+  app_.reset();
+  resetRunState();
+  app_ = std::make_unique<GameApp>(settings_);
+  app_->loadContent();
+  trace_ = std::make_unique<TraceWriter>(
+      *app_, [this](const engine::Json& line) { record_.push_back(line); });
+  app_->start();
+}
+
+ScenarioResult ScenarioRunner::run(const engine::Json& scenario) {
+  ScenarioResult result;
+  const engine::Json* steps = scenario.is_object() ? member(scenario, "steps") : nullptr;
+  if (steps == nullptr || !steps->is_array()) {
+    result.failures.push_back("a scenario is an object with a \"steps\" array");
+    return result;
+  }
+  for (std::size_t i = 0; i < steps->size(); ++i) {
+    step((*steps)[i], i, result);
+    ++result.stepsRun;
+  }
+  return result;
+}
+
+void ScenarioRunner::step(const engine::Json& step, std::size_t index, ScenarioResult& result) {
+  const std::string where = "step " + std::to_string(index + 1);
+  auto fail = [&](const std::string& what) { result.failures.push_back(where + ": " + what); };
+  if (!step.is_object()) return fail("a step is an object");
+  if (step.contains("expect")) return expect(step, where, result);
+  const std::string action = step.value("do", "");
+  if (action == "start" || action == "restart") return startRun();
+  if (app_ == nullptr) return fail("\"" + action + "\" before the game was started");
+  if (action == "frames") {
+    app_->runFrames(step.value("count", 1), dt_);
+  } else if (action == "seconds") {
+    const double seconds = step.value("value", 0.0);
+    app_->runFrames(static_cast<int>(std::ceil(seconds / dt_ - 1e-9)), dt_);
+  } else if (action == "raise") {
+    const std::string name = step.value("event", "");
+    bool found = false;
+    std::string error;
+    forEachHubEvent([&](std::string_view eventName, auto& event) {
+      if (found || eventName != name) return;
+      found = true;
+      raiseFromJson(event, step.value("args", engine::Json::array()), error);
+    });
+    if (!found) return fail("there is no hub event named '" + name + "'");
+    if (!error.empty()) return fail(name + ": " + error);
+  } else if (action == "writeSave") {
+    const engine::SaveFolder folder(app_->saveFolder());
+    if (!folder.write(step.value("key", ""), step.value("text", ""))) {
+      return fail("the save file could not be written");
+    }
+  } else if (action == "clearData") {
+    app_->clearSavedData();
+  } else if (action == "appPause") {
+    app_->runtime().appPause(step.value("paused", true));
+  } else if (action == "appFocus") {
+    app_->runtime().appFocus(step.value("focused", false));
+  } else if (action == "clearRecord") {
+    record_.clear();
+  } else {
+    fail("unknown step \"" + action + "\"");
+  }
+}
+
+void ScenarioRunner::expect(const engine::Json& step, const std::string& where,
+                            ScenarioResult& result) {
+  const std::string kind = step.value("expect", "");
+  auto fail = [&](const std::string& what) {
+    result.failures.push_back(where + " (" + kind + "): " + what);
+  };
+  if (app_ == nullptr && kind != "file") return fail("the game was not started");
+  const engine::Json* equals = member(step, "equals");
+
+  if (kind == "world") {
+    const std::string actual = app_->world() != nullptr ? app_->world()->name() : "";
+    if (equals == nullptr || !contains(actual, *equals)) {
+      fail("the world is '" + actual + "'");
+    }
+  } else if (kind == "field") {
+    engine::World* world = app_->world();
+    engine::Entity* entity =
+        world != nullptr ? world->findEntity(step.value("entity", "")) : nullptr;
+    if (entity == nullptr) return fail("no entity '" + step.value("entity", "") + "'");
+    const std::string typeName = step.value("component", "");
+    const std::string field = step.value("field", "");
+    engine::Json value;
+    bool found = false;
+    for (const auto& c : entity->components()) {
+      if (c->type().name != typeName || c->type().readField == nullptr) continue;
+      found = c->type().readField(*c, field, value);
+      break;
+    }
+    if (!found) return fail("no field '" + field + "' of " + typeName + " there");
+    const std::string pointer = step.value("pointer", "");
+    if (!pointer.empty()) value = value.value(engine::Json::json_pointer(pointer), engine::Json());
+    if (equals == nullptr || !contains(value, *equals)) fail("the value is " + text(value));
+  } else if (kind == "save") {
+    const engine::SaveFolder folder(app_->saveFolder());
+    const auto content = folder.read(step.value("key", ""));
+    if (const engine::Json* exists = member(step, "exists")) {
+      if (exists->get<bool>() != content.has_value()) {
+        fail(content ? "the save file exists" : "there is no save file");
+      }
+      return;
+    }
+    if (!content) return fail("there is no save file");
+    engine::Json value = engine::Json::parse(*content, nullptr, false);
+    const std::string pointer = step.value("pointer", "");
+    if (!pointer.empty()) value = value.value(engine::Json::json_pointer(pointer), engine::Json());
+    if (equals == nullptr || !contains(value, *equals)) fail("the saved value is " + text(value));
+  } else if (kind == "analytics" || kind == "hub" || kind == "report") {
+    const std::string t = kind == "analytics" ? "analytics" : kind;
+    const std::string name = step.value("name", "");
+    const char* what = kind == "analytics" ? "params" : kind == "hub" ? "args" : "json";
+    const engine::Json* wanted = member(step, what);
+    int count = 0;
+    for (const engine::Json& line : record_) {
+      if (line.value("t", "") != t || line.value("name", "") != name) continue;
+      if (wanted != nullptr && !contains(line.at(what), *wanted)) continue;
+      ++count;
+    }
+    if (const engine::Json* expected = member(step, "count")) {
+      if (count != expected->get<int>()) {
+        fail("'" + name + "' was seen " + std::to_string(count) + " time(s), expected " +
+             expected->dump());
+      }
+    } else if (count == 0) {
+      fail("'" + name + "' was never seen" + (wanted != nullptr ? " with " + text(*wanted) : ""));
+    }
+  } else if (kind == "file") {
+    const std::filesystem::path path = settings_.dataDir / step.value("path", "");
+    const bool exists = std::filesystem::exists(path);
+    if (exists != step.value("exists", true)) {
+      fail(path.string() + (exists ? " exists" : " does not exist"));
+    }
+  } else {
+    fail("unknown expectation");
+  }
+}
+
+int runScenarioFile(const std::string& file, const HeadlessOptions& options) {
+  std::ifstream in(file);
+  if (!in) {
+    std::cerr << "island: cannot read the scenario " << file << '\n';
+    return 2;
+  }
+  std::stringstream content;
+  content << in.rdbuf();
+  const engine::Json scenario = engine::Json::parse(content.str(), nullptr, false);
+  if (scenario.is_discarded()) {
+    std::cerr << "island: " << file << " is not valid JSON\n";
+    return 2;
+  }
+  AppSettings settings = options.app;
+  settings.dataDir = engine::resolveDataFolder(settings.dataDir);
+  ScenarioRunner runner(settings, options.dt);
+  const ScenarioResult result = runner.run(scenario);
+  for (const std::string& failure : result.failures) std::cerr << file << ": " << failure << '\n';
+  std::cout << "scenario " << file << ": " << result.stepsRun << " steps, "
+            << (result.passed() ? "passed" : std::to_string(result.failures.size()) + " failed")
+            << '\n';
+  return result.passed() ? 0 : 1;
+}
+
+}  // namespace island

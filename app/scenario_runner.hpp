@@ -1,0 +1,46 @@
+#pragma once
+// Plays a scenario: a JSON list of steps that start and restart the game, step frames, raise hub
+// events, damage save files and check what the game did. The format is in docs/scenarios.md.
+#include <memory>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "app/game_app.hpp"
+#include "app/headless_runner.hpp"
+#include "app/trace_writer.hpp"
+
+namespace island {
+
+struct ScenarioResult {
+  int stepsRun = 0;
+  std::vector<std::string> failures;  // "step N (kind): what did not hold"
+  bool passed() const { return failures.empty(); }
+};
+
+class ScenarioRunner {
+ public:
+  explicit ScenarioRunner(AppSettings settings, float dt = 1.0f / 60.0f);
+  ~ScenarioRunner();
+
+  ScenarioResult run(const engine::Json& scenario);
+
+  GameApp* app() { return app_.get(); }
+  const std::vector<engine::Json>& record() const { return record_; }
+
+ private:
+  void step(const engine::Json& step, std::size_t index, ScenarioResult& result);
+  void startRun();
+  void expect(const engine::Json& step, const std::string& where, ScenarioResult& result);
+
+  AppSettings settings_;
+  float dt_;
+  std::unique_ptr<GameApp> app_;
+  std::unique_ptr<TraceWriter> trace_;
+  std::vector<engine::Json> record_;
+};
+
+// Reads the file, plays it headless and prints the outcome. 0 when every expectation held.
+int runScenarioFile(const std::string& file, const HeadlessOptions& options);
+
+}  // namespace island

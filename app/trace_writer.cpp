@@ -1,0 +1,74 @@
+#include "app/trace_writer.hpp"
+
+#include "app/hub_events.hpp"
+#include "engine/core/log.hpp"
+#include "game/core/save_data_managar.hpp"
+
+namespace island {
+
+template <class... A>
+struct TraceWriter::HubTap : TraceWriter::Tap {
+  HubTap(TraceWriter& writer, std::string_view name, engine::Event<A...>& event)
+      : writer_(&writer), name_(name), event_(&event) {
+    event.subscribe(this, &HubTap::on);
+  }
+  ~HubTap() override { event_->unsubscribe(this, &HubTap::on); }
+  void on(A... args) {
+    engine::Json list = engine::Json::array();
+    (list.push_back(HubArg<std::remove_cvref_t<A>>::write(args)), ...);
+    writer_->write({{"t", "hub"}, {"name", name_}, {"args", std::move(list)}});
+  }
+  TraceWriter* writer_;
+  std::string name_;
+  engine::Event<A...>* event_;
+};
+
+TraceWriter::TraceWriter(GameApp& app, Sink sink)
+    : app_(&app), inner_(app.runtime().services().analytics), sink_(std::move(sink)) {
+  app.runtime().services().analytics = this;
+  forEachHubEvent([&](std::string_view name, auto& event) {
+    taps_.push_back(std::unique_ptr<Tap>(new HubTap(*this, name, event)));
+  });
+  app.runtime().onWorldStarted = [this](engine::World& world) {
+    write({{"t", "world"}, {"name", world.name()}, {"frame", app_->runtime().time().frameCount()}});
+  };
+  SaveDataManagar::OnSaved.subscribe(this, &TraceWriter::saved);
+}
+
+TraceWriter::~TraceWriter() {
+  SaveDataManagar::OnSaved.unsubscribe(this, &TraceWriter::saved);
+  app_->runtime().onWorldStarted = nullptr;
+  app_->runtime().services().analytics = inner_;
+  taps_.clear();
+}
+
+void TraceWriter::saved(const std::string& key, const engine::Json& record) {
+  write({{"t", "save"}, {"key", key}, {"record", record}});
+}
+
+void TraceWriter::write(engine::Json line) {
+  if (sink_) sink_(line);
+}
+
+void TraceWriter::customEvent(std::string_view name, const engine::AnalyticsParams& params,
+                              bool flush) {
+  engine::Json values = engine::Json::object();
+  for (const auto& [key, value] : params) {
+    std::visit([&](const auto& v) { values[key] = v; }, value);
+  }
+  write({{"t", "analytics"}, {"name", name}, {"params", values}, {"flush", flush}});
+  if (inner_ != nullptr) inner_->customEvent(name, params, flush);
+}
+
+void TraceWriter::report(std::string_view message, std::string_view jsonText) {
+  write({{"t", "report"},
+         {"name", message},
+         {"json", engine::Json::parse(jsonText, nullptr, false)}});
+  if (inner_ != nullptr) inner_->report(message, jsonText);
+}
+
+void TraceWriter::flush() {
+  if (inner_ != nullptr) inner_->flush();
+}
+
+}  // namespace island

@@ -1,0 +1,45 @@
+#pragma once
+// Records what happens in a run as JSON objects: hub events with their arguments, worlds started,
+// saves and analytics calls (which it passes on to the real service).
+// The headless runner writes them to a file, one per line; scenarios keep them to query.
+#include <functional>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "app/game_app.hpp"
+#include "engine/content/codec.hpp"
+#include "engine/services/analytics.hpp"
+
+namespace island {
+
+class TraceWriter : public engine::AnalyticsService {
+ public:
+  using Sink = std::function<void(const engine::Json& line)>;
+  TraceWriter(GameApp& app, Sink sink);
+  ~TraceWriter() override;
+  TraceWriter(const TraceWriter&) = delete;
+  TraceWriter& operator=(const TraceWriter&) = delete;
+
+  void customEvent(std::string_view name, const engine::AnalyticsParams& params,
+                   bool flush) override;
+  void report(std::string_view message, std::string_view jsonText) override;
+  void flush() override;
+
+  void write(engine::Json line);
+
+ private:
+  void saved(const std::string& key, const engine::Json& record);
+  struct Tap {
+    virtual ~Tap() = default;
+  };
+  template <class... A>
+  struct HubTap;
+
+  GameApp* app_;
+  engine::AnalyticsService* inner_;
+  Sink sink_;
+  std::vector<std::unique_ptr<Tap>> taps_;
+};
+
+}  // namespace island

@@ -1,0 +1,281 @@
+#include "engine/content/content_library.hpp"
+
+#include <algorithm>
+#include <fstream>
+#include <sstream>
+
+#include "engine/content/entity_reader.hpp"
+#include "engine/core/log.hpp"
+
+namespace engine {
+
+namespace fs = std::filesystem;
+
+namespace {
+
+std::vector<fs::path> jsonFilesIn(const fs::path& folder) {
+  std::vector<fs::path> files;
+  std::error_code ec;
+  if (!fs::is_directory(folder, ec)) return files;
+  for (const auto& entry : fs::recursive_directory_iterator(folder, ec)) {
+    if (entry.is_regular_file() && entry.path().extension() == ".json") {
+      files.push_back(entry.path());
+    }
+  }
+  std::sort(files.begin(), files.end());
+  return files;
+}
+
+// A path inside one file: the first part names one of the file's roots.
+Entity* findInFile(const std::vector<Entity*>& roots, std::string_view path) {
+  const auto slash = path.find('/');
+  const std::string_view first = path.substr(0, slash);
+  for (Entity* root : roots) {
+    if (root->name() != first) continue;
+    Entity* current = root;
+    std::string_view rest = slash == std::string_view::npos ? "" : path.substr(slash + 1);
+    while (current != nullptr && !rest.empty()) {
+      const auto next = rest.find('/');
+      const std::string_view part = rest.substr(0, next);
+      rest = next == std::string_view::npos ? "" : rest.substr(next + 1);
+      Entity* child = nullptr;
+      for (std::size_t i = 0; i < current->childCount(); ++i) {
+        if (current->child(i)->name() == part) {
+          child = current->child(i);
+          break;
+        }
+      }
+      current = child;
+    }
+    if (current != nullptr) return current;
+  }
+  return nullptr;
+}
+
+}  // namespace
+
+ContentLibrary::ContentLibrary(const TypeRegistry& types)
+    : types_(&types), templates_(idleTime_, "templates") {}
+
+ContentLibrary::~ContentLibrary() = default;
+
+std::optional<Json> ContentLibrary::parse(const fs::path& path, const std::string& file) {
+  std::ifstream in(path, std::ios::binary);
+  if (!in) {
+    problems_.push_back({file, "", "cannot be read"});
+    return std::nullopt;
+  }
+  std::stringstream text;
+  text << in.rdbuf();
+  try {
+    return Json::parse(text.str());
+  } catch (const Json::parse_error& e) {
+    problems_.push_back({file, "", std::string("is not valid JSON: ") + e.what()});
+    return std::nullopt;
+  }
+}
+
+bool ContentLibrary::load(const fs::path& root) {
+  root_ = root;
+  problems_.clear();
+  if (!fs::is_directory(root)) {
+    problems_.push_back({root.string(), "", "the content folder does not exist"});
+    return false;
+  }
+  loadRecords(root / "config");
+  loadTemplates(root / "templates");
+  loadWorlds(root / "worlds");
+  return problems_.empty();
+}
+
+void ContentLibrary::loadRecords(const fs::path& folder) {
+  struct Parsed {
+    std::string file;
+    std::vector<PendingReference> references;
+  };
+  std::vector<Parsed> parsed;
+  for (const fs::path& path : jsonFilesIn(folder)) {
+    const std::string file = fs::relative(path, root_).string();
+    auto json = parse(path, file);
+    if (!json) continue;
+    if (!json->is_object()) {
+      problems_.push_back({file, "", "a record file holds one object with \"type\", \"id\" and "
+                                     "\"fields\""});
+      continue;
+    }
+    auto type = json->find("type");
+    auto id = json->find("id");
+    if (type == json->end() || !type->is_string()) {
+      problems_.push_back({file, "/type", "every record needs a \"type\""});
+      continue;
+    }
+    if (id == json->end() || !id->is_string() || id->get<std::string>().empty()) {
+      problems_.push_back({file, "/id", "every record needs a non-empty \"id\""});
+      continue;
+    }
+    const RecordType* recordType = types_->findRecord(type->get<std::string>());
+    if (recordType == nullptr) {
+      problems_.push_back(
+          {file, "/type", "unknown record type '" + type->get<std::string>() + "'"});
+      continue;
+    }
+    const std::string name = id->get<std::string>();
+    if (records_.count(name) != 0) {
+      problems_.push_back({file, "/id", "the id '" + name + "' is used by another record"});
+      continue;
+    }
+    auto record = recordType->create();
+    record->id_ = name;
+    Parsed entry{file, {}};
+    if (auto fields = json->find("fields"); fields != json->end()) {
+      ReadContext context;
+      context.pointer = "/fields";
+      context.reportUnknownMembers = true;
+      context.references = &entry.references;
+      context.report = [&](std::string_view at, std::string_view message) {
+        problems_.push_back({file, std::string(at), std::string(message)});
+      };
+      recordType->load(*record, *fields, context);
+    }
+    records_.emplace(name, std::move(record));
+    parsed.push_back(std::move(entry));
+  }
+  // Records may name each other; resolve once all exist.
+  for (Parsed& entry : parsed) resolve(entry.references, entry.file, {}, problems_);
+}
+
+void ContentLibrary::loadTemplates(const fs::path& folder) {
+  struct Parsed {
+    std::string file;
+    Entity* root;
+    std::unique_ptr<EntityReader> reader;
+  };
+  std::vector<Parsed> parsed;
+  for (const fs::path& path : jsonFilesIn(folder)) {
+    const std::string file = fs::relative(path, root_).string();
+    auto json = parse(path, file);
+    if (!json) continue;
+    auto reader = std::make_unique<EntityReader>(*types_, file, problems_);
+    Entity* root = reader->read(*json, templates_, nullptr, "");
+    if (root == nullptr) continue;
+    if (templateRoots_.count(root->name()) != 0) {
+      problems_.push_back({file, "/name", "another template is named '" + root->name() + "'"});
+      continue;
+    }
+    templateRoots_.emplace(root->name(), root);
+    parsed.push_back({file, root, std::move(reader)});
+  }
+  for (Parsed& entry : parsed) {
+    resolve(entry.reader->references(), entry.file, {entry.root}, problems_);
+  }
+}
+
+void ContentLibrary::loadWorlds(const fs::path& folder) {
+  for (const fs::path& path : jsonFilesIn(folder)) {
+    const std::string file = fs::relative(path, root_).string();
+    auto json = parse(path, file);
+    if (!json) continue;
+    auto name = json->find("name");
+    auto entities = json->find("entities");
+    if (!json->is_object() || name == json->end() || !name->is_string()) {
+      problems_.push_back({file, "/name", "a world file needs a \"name\" and \"entities\""});
+      continue;
+    }
+    if (entities == json->end() || !entities->is_array()) {
+      problems_.push_back({file, "/entities", "expected an array of entities"});
+      continue;
+    }
+    const std::string worldName = name->get<std::string>();
+    worlds_[worldName] = WorldFile{file, std::move(*json)};
+  }
+}
+
+void ContentLibrary::resolve(std::vector<PendingReference>& references, const std::string& file,
+                             const std::vector<Entity*>& fileRoots,
+                             std::vector<ContentProblem>& out) const {
+  for (PendingReference& ref : references) {
+    Object* found = nullptr;
+    switch (ref.kind) {
+      case ReferenceKind::entityPath:
+        found = findInFile(fileRoots, ref.name);
+        break;
+      case ReferenceKind::templateName:
+        found = templateRoot(ref.name);
+        break;
+      case ReferenceKind::recordId: {
+        auto it = records_.find(ref.name);
+        found = it == records_.end() ? nullptr : it->second.get();
+        break;
+      }
+    }
+    if (found == nullptr) {
+      const char* what = ref.kind == ReferenceKind::entityPath     ? "no entity at path"
+                         : ref.kind == ReferenceKind::templateName ? "no template named"
+                                                                   : "no record with id";
+      out.push_back({file, ref.pointer, std::string(what) + " '" + ref.name + "'"});
+    } else if (!ref.assign(found)) {
+      out.push_back({file, ref.pointer,
+                     "'" + ref.name + "' does not carry a " + ref.expected + " for this field"});
+    }
+  }
+  references.clear();
+}
+
+const ConfigRecord* ContentLibrary::record(std::string_view id) const {
+  auto it = records_.find(id);
+  return it == records_.end() ? nullptr : it->second.get();
+}
+
+Entity* ContentLibrary::templateRoot(std::string_view name) const {
+  auto it = templateRoots_.find(name);
+  return it == templateRoots_.end() ? nullptr : it->second;
+}
+
+std::vector<std::string> ContentLibrary::worldNames() const {
+  std::vector<std::string> names;
+  for (const auto& [name, file] : worlds_) names.push_back(name);
+  return names;
+}
+
+bool ContentLibrary::buildWorld(std::string_view name, World& world) {
+  auto it = worlds_.find(name);
+  if (it == worlds_.end()) {
+    log::error("There is no world named '{}'", name);
+    return false;
+  }
+  const WorldFile& source = it->second;
+  std::vector<ContentProblem> problems;
+  EntityReader reader(*types_, source.file, problems);
+  std::vector<Entity*> roots;
+  const Json& entities = source.json.at("entities");
+  for (std::size_t i = 0; i < entities.size(); ++i) {
+    if (Entity* e = reader.read(entities[i], world, nullptr, "/entities/" + std::to_string(i))) {
+      roots.push_back(e);
+    }
+  }
+  resolve(reader.references(), source.file, roots, problems);
+  for (const ContentProblem& p : problems) log::warn("{}", p.text());
+  return problems.empty();
+}
+
+bool ContentLibrary::checkWorlds() {
+  bool clean = true;
+  for (const auto& [name, file] : worlds_) {
+    World scratch(idleTime_, name);
+    const std::size_t before = problems_.size();
+    EntityReader reader(*types_, file.file, problems_);
+    std::vector<Entity*> roots;
+    const Json& entities = file.json.at("entities");
+    for (std::size_t i = 0; i < entities.size(); ++i) {
+      if (Entity* e =
+              reader.read(entities[i], scratch, nullptr, "/entities/" + std::to_string(i))) {
+        roots.push_back(e);
+      }
+    }
+    resolve(reader.references(), file.file, roots, problems_);
+    clean = clean && problems_.size() == before;
+  }
+  return clean && problems_.empty();
+}
+
+}  // namespace engine

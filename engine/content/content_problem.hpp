@@ -1,0 +1,16 @@
+#pragma once
+// One thing wrong with authored content, located as file and JSON pointer.
+#include <string>
+
+namespace engine {
+
+struct ContentProblem {
+  std::string file;
+  std::string pointer;
+  std::string message;
+
+  // "file:pointer: message", as the content check prints it.
+  std::string text() const { return file + ":" + (pointer.empty() ? "/" : pointer) + ": " + message; }
+};
+
+}  // namespace engine

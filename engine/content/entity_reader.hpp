@@ -1,0 +1,37 @@
+#pragma once
+// Reads authored entity trees into a world: names, active flags, layers, placement, components
+// with their fields, children. References met on the way are collected for a later resolve step.
+#include <string>
+#include <vector>
+
+#include "engine/content/codec.hpp"
+#include "engine/content/content_problem.hpp"
+#include "engine/content/pending_reference.hpp"
+#include "engine/content/type_registry.hpp"
+
+namespace engine {
+
+class Entity;
+class World;
+
+class EntityReader {
+ public:
+  EntityReader(const TypeRegistry& types, std::string file, std::vector<ContentProblem>& problems);
+
+  // Reads one entity (and its subtree) found at `pointer` of the file; null when unusable.
+  Entity* read(const Json& json, World& world, Entity* parent, const std::string& pointer);
+
+  std::vector<PendingReference>& references() { return references_; }
+
+ private:
+  void readComponent(const Json& json, Entity& entity, const std::string& pointer);
+  void problem(const std::string& pointer, std::string message);
+  ReadContext contextAt(const std::string& pointer);
+
+  const TypeRegistry* types_;
+  std::string file_;
+  std::vector<ContentProblem>* problems_;
+  std::vector<PendingReference> references_;
+};
+
+}  // namespace engine

@@ -1,0 +1,98 @@
+#pragma once
+// Field lists: a type names its authored fields once, as pointers to members with their content
+// names, and that one list drives loading, saving, template copies, reference remapping and
+// injection. Methods callable from data (clip events, delayed calls, buttons) are listed the same
+// way.
+//
+//   struct Record {
+//     int levelNumber = 0;
+//     static constexpr auto fields() { return std::tuple{engine::field("levelNumber",
+//     &Record::levelNumber)}; }
+//   };
+//
+// A derived type appends to its base: std::tuple_cat(Base::fields(), std::tuple{...}), so base
+// members come first, as the save format wants.
+#include <string_view>
+#include <tuple>
+#include <type_traits>
+
+namespace engine {
+
+enum class FieldKind {
+  authored,  // read from content and save files, copied with templates
+  injected,  // filled by the dependency container; never authored
+};
+
+template <class Owner, class Member, FieldKind Kind = FieldKind::authored>
+struct Field {
+  using owner_type = Owner;
+  using member_type = Member;
+  // The kind as a constant, for `if constexpr` on a field whose type only one kind supports.
+  static constexpr FieldKind fieldKind = Kind;
+  std::string_view name;
+  Member Owner::*member;
+  FieldKind kind = Kind;
+};
+
+template <class Owner, class Member>
+constexpr Field<Owner, Member> field(std::string_view name, Member Owner::*member) {
+  return {name, member};
+}
+
+template <class Owner, class Member>
+constexpr Field<Owner, Member, FieldKind::injected> injected(std::string_view name,
+                                                             Member Owner::*member) {
+  return {name, member};
+}
+
+template <class F>
+inline constexpr bool isAuthored = std::remove_cvref_t<F>::fieldKind == FieldKind::authored;
+
+template <class Owner>
+struct Method {
+  std::string_view name;
+  void (Owner::*function)();
+};
+
+template <class Owner>
+constexpr Method<Owner> method(std::string_view name, void (Owner::*function)()) {
+  return {name, function};
+}
+
+template <class T>
+concept HasFields = requires {
+  T::fields();
+};
+
+template <class T>
+concept HasMethods = requires {
+  T::methods();
+};
+
+// Calls visit(field, member) for every listed field, in list order.
+template <class T, class Visit>
+requires HasFields<std::remove_const_t<T>>
+void forEachField(T& object, Visit&& visit) {
+  std::apply([&](const auto&... f) { (visit(f, object.*(f.member)), ...); },
+             std::remove_const_t<T>::fields());
+}
+
+// Calls the listed method with that name; false when there is none.
+template <class T>
+bool invokeMethod(T& object, std::string_view name) {
+  if constexpr (HasMethods<T>) {
+    bool found = false;
+    std::apply(
+        [&](const auto&... m) {
+          ((!found && m.name == name ? ((object.*(m.function))(), found = true) : false), ...);
+        },
+        T::methods());
+    return found;
+  } else {
+    (void)object;
+    (void)name;
+    return false;
+  }
+}
+
+}  // namespace engine

@@ -1,0 +1,65 @@
+#include "engine/core/runtime.hpp"
+
+#include "engine/core/log.hpp"
+
+namespace engine {
+
+Runtime::Runtime(WorldSource& source, Services services)
+    : source_(&source), services_(services) {}
+
+Runtime::~Runtime() {
+  if (world_) world_->teardown();
+}
+
+void Runtime::loadWorld(std::string name) {
+  if (!source_->has(name)) {
+    log::error("There is no world named '{}'", name);
+    return;
+  }
+  pendingWorld_ = std::move(name);
+}
+
+void Runtime::frame(float unscaledSeconds) {
+  if (!world_ && pendingWorld_) swapWorld();
+  time_.beginFrame(unscaledSeconds);
+  if (!world_) return;
+  World& w = *world_;
+  while (time_.takeFixedStep()) {
+    time_.enterFixedStep();
+    w.fixedStep();
+    time_.leaveFixedStep();
+  }
+  if (onInput) onInput(w);
+  w.flushStarts();
+  w.update();
+  w.resumeRoutines();
+  w.lateUpdate();
+  if (onRender) onRender(w);
+  w.resumeEndOfFrame();
+  w.flushDestroyed();
+  if (pendingWorld_) swapWorld();
+}
+
+void Runtime::swapWorld() {
+  const std::string name = std::move(*pendingWorld_);
+  pendingWorld_.reset();
+  std::vector<std::unique_ptr<Entity>> kept;
+  if (world_) kept = world_->teardown();
+  world_.reset();
+  world_ = std::make_unique<World>(time_, name, this);
+  source_->build(name, *world_);
+  world_->start();
+  world_->adopt(std::move(kept));
+  log::info("World '{}' loaded", name);
+  if (onWorldStarted) onWorldStarted(*world_);
+}
+
+void Runtime::appPause(bool paused) {
+  if (world_) world_->notifyAppPause(paused);
+}
+
+void Runtime::appFocus(bool focused) {
+  if (world_) world_->notifyAppFocus(focused);
+}
+
+}  // namespace engine

@@ -1,0 +1,173 @@
+#include "engine/core/scheduler.hpp"
+
+#include <algorithm>
+
+#include "engine/content/component_type.hpp"
+#include "engine/core/component.hpp"
+#include "engine/core/guarded.hpp"
+#include "engine/core/log.hpp"
+#include "engine/core/time.hpp"
+
+namespace engine {
+
+namespace {
+// Float frame times summed in double can land a hair short of the wait.
+constexpr double kTimeSlack = 1e-6;
+}  // namespace
+
+Scheduler::~Scheduler() {
+  for (Slot& slot : slots_) {
+    if (slot.handle) slot.handle.destroy();
+  }
+}
+
+RoutineHandle Scheduler::start(Component& owner, Routine routine) {
+  Routine::Handle handle = routine.release();
+  if (!handle) return {};
+  Slot slot;
+  slot.id = nextId_++;
+  slot.owner = &owner;
+  slot.handle = handle;
+  slot.frame = time_->frameCount();
+  slots_.push_back(std::move(slot));
+  const RoutineHandle result{slots_.back().id};
+  step(slots_.size() - 1);
+  if (depth_ == 0) compact();
+  return result;
+}
+
+void Scheduler::step(std::size_t index) {
+  ++depth_;
+  slots_[index].running = true;
+  Routine::Handle handle = slots_[index].handle;
+  handle.resume();
+  // The vector may have grown while the routine ran; index again.
+  Slot& slot = slots_[index];
+  slot.running = false;
+  --depth_;
+  if (slot.stopped || handle.done()) {
+    finish(slot);
+    return;
+  }
+  WaitRequest& wait = handle.promise().wait;
+  slot.kind = wait.kind;
+  slot.frame = time_->frameCount();
+  if (wait.kind == WaitKind::seconds) slot.resumeAt = time_->time() + wait.seconds;
+  if (wait.kind == WaitKind::unscaledSeconds) {
+    slot.resumeAt = time_->unscaledTime() + wait.seconds;
+  }
+}
+
+void Scheduler::finish(Slot& slot) {
+  if (!slot.handle) return;
+  if (auto error = slot.handle.promise().error) {
+    guarded(*slot.owner, "routine", [&] { std::rethrow_exception(error); });
+  }
+  slot.handle.destroy();
+  slot.handle = {};
+  slot.stopped = true;
+}
+
+void Scheduler::stop(RoutineHandle handle) {
+  for (Slot& slot : slots_) {
+    if (slot.id != handle.id || slot.stopped) continue;
+    slot.stopped = true;
+    // A routine stopping itself is destroyed once it suspends.
+    if (!slot.running) {
+      slot.handle.destroy();
+      slot.handle = {};
+    }
+    return;
+  }
+}
+
+void Scheduler::stopAll(const Component& owner) {
+  for (Slot& slot : slots_) {
+    if (slot.owner != &owner || slot.stopped) continue;
+    slot.stopped = true;
+    if (!slot.running) {
+      slot.handle.destroy();
+      slot.handle = {};
+    }
+  }
+}
+
+bool Scheduler::running(RoutineHandle handle) const {
+  return std::any_of(slots_.begin(), slots_.end(),
+                     [&](const Slot& s) { return s.id == handle.id && !s.stopped; });
+}
+
+std::size_t Scheduler::activeCount() const {
+  return static_cast<std::size_t>(
+      std::count_if(slots_.begin(), slots_.end(), [](const Slot& s) { return !s.stopped; }));
+}
+
+void Scheduler::addDelayedCall(Component& owner, std::string method, float seconds) {
+  delayed_.push_back({&owner, std::move(method), time_->time() + seconds, false});
+}
+
+void Scheduler::forget(const Component& owner) {
+  stopAll(owner);
+  for (DelayedCall& call : delayed_) {
+    if (call.owner == &owner) call.cancelled = true;
+  }
+}
+
+bool Scheduler::due(const Slot& slot) const {
+  if (slot.stopped) return false;
+  const bool laterFrame = time_->frameCount() > slot.frame;
+  switch (slot.kind) {
+    case WaitKind::nextFrame:
+      return laterFrame;
+    case WaitKind::seconds:
+      return laterFrame && time_->time() + kTimeSlack >= slot.resumeAt;
+    case WaitKind::unscaledSeconds:
+      return laterFrame && time_->unscaledTime() + kTimeSlack >= slot.resumeAt;
+    case WaitKind::until: {
+      if (!laterFrame) return false;
+      const auto& condition = slot.handle.promise().wait.condition;
+      return !condition || condition();
+    }
+    case WaitKind::none:
+      return laterFrame;
+    case WaitKind::endOfFrame:
+      return false;
+  }
+  return false;
+}
+
+void Scheduler::resumeFrame() {
+  const std::size_t count = slots_.size();
+  for (std::size_t i = 0; i < count; ++i) {
+    if (due(slots_[i])) step(i);
+  }
+  const std::size_t calls = delayed_.size();
+  for (std::size_t i = 0; i < calls; ++i) {
+    if (delayed_[i].cancelled || time_->time() + kTimeSlack < delayed_[i].dueAt) continue;
+    delayed_[i].cancelled = true;
+    Component* owner = delayed_[i].owner;
+    const std::string method = delayed_[i].method;
+    guarded(*owner, "delayed call", [&] {
+      if (!owner->type().invoke(*owner, method)) {
+        log::warn("{} has no method '{}' to call", owner->describe(), method);
+      }
+    });
+  }
+  compact();
+}
+
+void Scheduler::resumeEndOfFrame() {
+  const std::size_t count = slots_.size();
+  for (std::size_t i = 0; i < count; ++i) {
+    if (!slots_[i].stopped && slots_[i].kind == WaitKind::endOfFrame) step(i);
+  }
+  compact();
+}
+
+void Scheduler::compact() {
+  if (depth_ > 0) return;
+  std::erase_if(slots_, [](const Slot& s) { return s.stopped && !s.handle; });
+  std::erase_if(delayed_, [](const DelayedCall& c) { return c.cancelled; });
+}
+
+}  // namespace engine

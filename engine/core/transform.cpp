@@ -1,0 +1,108 @@
+#include "engine/core/transform.hpp"
+
+#include <algorithm>
+#include <glm/gtc/matrix_transform.hpp>
+#include <glm/gtx/quaternion.hpp>
+
+#include "engine/core/entity.hpp"
+#include "engine/core/euler.hpp"
+#include "engine/core/math.hpp"
+#include "engine/core/world.hpp"
+
+namespace engine {
+
+std::size_t Transform::siblingIndex() const {
+  if (parent_ == nullptr) return 0;
+  const auto& siblings = parent_->children_;
+  return static_cast<std::size_t>(std::find(siblings.begin(), siblings.end(), this) -
+                                  siblings.begin());
+}
+
+glm::vec3 Transform::localEulerAngles() const { return math::toEuler(localRotation_); }
+void Transform::setLocalEulerAngles(const glm::vec3& degrees) {
+  localRotation_ = math::fromEuler(degrees);
+}
+
+glm::mat4 Transform::localToWorld() const {
+  glm::mat4 local = glm::translate(glm::mat4(1.0f), localPosition_) *
+                    glm::mat4_cast(localRotation_) * glm::scale(glm::mat4(1.0f), localScale_);
+  return parent_ != nullptr ? parent_->localToWorld() * local : local;
+}
+
+glm::vec3 Transform::position() const {
+  if (parent_ == nullptr) return localPosition_;
+  return parent_->transformPoint(localPosition_);
+}
+
+glm::quat Transform::rotation() const {
+  return parent_ != nullptr ? parent_->rotation() * localRotation_ : localRotation_;
+}
+
+glm::vec3 Transform::lossyScale() const {
+  return parent_ != nullptr ? parent_->lossyScale() * localScale_ : localScale_;
+}
+
+void Transform::setPosition(const glm::vec3& world) {
+  localPosition_ = parent_ != nullptr ? parent_->inverseTransformPoint(world) : world;
+}
+
+void Transform::setRotation(const glm::quat& world) {
+  localRotation_ =
+      parent_ != nullptr ? glm::normalize(glm::inverse(parent_->rotation()) * world) : world;
+}
+
+glm::vec3 Transform::eulerAngles() const { return math::toEuler(rotation()); }
+void Transform::setEulerAngles(const glm::vec3& degrees) { setRotation(math::fromEuler(degrees)); }
+
+glm::vec3 Transform::forward() const { return math::forward(rotation()); }
+glm::vec3 Transform::right() const { return math::right(rotation()); }
+glm::vec3 Transform::up() const { return math::up(rotation()); }
+
+void Transform::setForward(const glm::vec3& direction) {
+  setRotation(math::lookRotation(direction));
+}
+
+void Transform::lookAt(const glm::vec3& worldPoint) { setForward(worldPoint - position()); }
+
+void Transform::rotate(const glm::vec3& eulerDegrees) {
+  localRotation_ = glm::normalize(localRotation_ * math::fromEuler(eulerDegrees));
+}
+
+glm::vec3 Transform::transformPoint(const glm::vec3& local) const {
+  return glm::vec3(localToWorld() * glm::vec4(local, 1.0f));
+}
+
+glm::vec3 Transform::inverseTransformPoint(const glm::vec3& world) const {
+  return glm::vec3(glm::inverse(localToWorld()) * glm::vec4(world, 1.0f));
+}
+
+void Transform::detachFromParent() {
+  if (parent_ == nullptr) return;
+  std::erase(parent_->children_, this);
+  parent_ = nullptr;
+}
+
+void Transform::setParent(Transform* parent, bool keepWorld) {
+  if (parent == parent_ || parent == this) return;
+  const glm::vec3 worldPosition = position();
+  const glm::quat worldRotation = rotation();
+  World& world = entity_->world();
+  if (parent_ == nullptr) {
+    std::erase(world.roots_, entity_);
+  } else {
+    detachFromParent();
+  }
+  parent_ = parent;
+  if (parent != nullptr) {
+    parent->children_.push_back(this);
+  } else {
+    world.roots_.push_back(entity_);
+  }
+  if (keepWorld) {
+    setPosition(worldPosition);
+    setRotation(worldRotation);
+  }
+  world.refreshHierarchy(*entity_);
+}
+
+}  // namespace engine

@@ -1,0 +1,75 @@
+#pragma once
+// Placement of an entity: local position, rotation and scale under an optional parent, and the
+// ordered children. World values are derived from the parent chain on demand.
+#include <glm/gtc/quaternion.hpp>
+#include <glm/mat4x4.hpp>
+#include <glm/vec3.hpp>
+#include <vector>
+
+#include "engine/core/ref.hpp"
+
+namespace engine {
+
+class Entity;
+
+class Transform : public Object {
+ public:
+  explicit Transform(Entity& owner) : entity_(&owner) {}
+
+  Entity& entity() const { return *entity_; }
+  Transform* parent() const { return parent_; }
+  const std::vector<Transform*>& children() const { return children_; }
+  std::size_t childCount() const { return children_.size(); }
+  Transform* child(std::size_t index) const {
+    return index < children_.size() ? children_[index] : nullptr;
+  }
+  std::size_t siblingIndex() const;
+
+  const glm::vec3& localPosition() const { return localPosition_; }
+  const glm::quat& localRotation() const { return localRotation_; }
+  const glm::vec3& localScale() const { return localScale_; }
+  void setLocalPosition(const glm::vec3& p) { localPosition_ = p; }
+  void setLocalRotation(const glm::quat& r) { localRotation_ = r; }
+  void setLocalScale(const glm::vec3& s) { localScale_ = s; }
+  glm::vec3 localEulerAngles() const;
+  void setLocalEulerAngles(const glm::vec3& degrees);
+
+  glm::vec3 position() const;
+  glm::quat rotation() const;
+  glm::vec3 lossyScale() const;
+  void setPosition(const glm::vec3& world);
+  void setRotation(const glm::quat& world);
+  glm::vec3 eulerAngles() const;
+  void setEulerAngles(const glm::vec3& degrees);
+
+  glm::vec3 forward() const;
+  glm::vec3 right() const;
+  glm::vec3 up() const;
+  // Looks along `direction` with world up.
+  void setForward(const glm::vec3& direction);
+  void lookAt(const glm::vec3& worldPoint);
+  void rotate(const glm::vec3& eulerDegrees);  // in local space
+  void translate(const glm::vec3& worldDelta) { setPosition(position() + worldDelta); }
+
+  glm::mat4 localToWorld() const;
+  glm::vec3 transformPoint(const glm::vec3& local) const;
+  glm::vec3 inverseTransformPoint(const glm::vec3& world) const;
+
+  // Re-parents. With keepWorld the world placement is kept, otherwise the local one.
+  // A null parent moves the entity to the world root.
+  void setParent(Transform* parent, bool keepWorld = true);
+
+ private:
+  friend class Entity;
+  friend class World;
+  void detachFromParent();
+
+  Entity* entity_;
+  Transform* parent_ = nullptr;
+  std::vector<Transform*> children_;
+  glm::vec3 localPosition_{0.0f};
+  glm::quat localRotation_{1.0f, 0.0f, 0.0f, 0.0f};
+  glm::vec3 localScale_{1.0f};
+};
+
+}  // namespace engine

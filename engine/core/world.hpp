@@ -1,0 +1,133 @@
+#pragma once
+// A world owns its entities and runs their hooks in the frame order every component relies on:
+// fixed steps, input, start hooks, update, routines, late update, end-of-frame routines, then
+// deferred destruction.
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "engine/core/entity.hpp"
+#include "engine/core/scheduler.hpp"
+#include "engine/di/container.hpp"
+
+namespace engine {
+
+class Runtime;
+class Time;
+
+class World {
+ public:
+  // Worlds that never run (the template library) have no runtime.
+  World(const Time& time, std::string name, Runtime* runtime = nullptr);
+  ~World();
+  World(const World&) = delete;
+  World& operator=(const World&) = delete;
+
+  const std::string& name() const { return name_; }
+  Runtime& runtime() const { return *runtime_; }
+  bool hasRuntime() const { return runtime_ != nullptr; }
+  const Time& time() const { return *time_; }
+  Container& container() { return container_; }
+  Scheduler& scheduler() { return scheduler_; }
+
+  // A new entity at the root, or under `parent` keeping zero local placement.
+  Entity& createEntity(std::string name, Entity* parent = nullptr);
+
+  // Runs the installers, injects every component (inactive ones too), then the creation hooks in
+  // priority order and the enable hooks in hierarchy order. Start hooks wait for the next flush.
+  void start();
+  bool started() const { return started_; }
+
+  // Copies a template subtree; references inside it point into the copy. Injection happens before
+  // the copy's creation hooks, which run inside this call when the copy is active.
+  Entity& instantiate(const Entity& source, Entity* parent = nullptr, bool inject = true);
+
+  // Every component whose type is T or derives from it, in creation order.
+  template <class T>
+  std::vector<T*> findAll(bool includeInactive = false) const {
+    std::vector<T*> found;
+    for (Component* c : components_) {
+      if (c == nullptr || c->destroyPending_) continue;
+      if (!includeInactive && !c->isActiveAndEnabled()) continue;
+      if (auto* hit = dynamic_cast<T*>(c)) found.push_back(hit);
+    }
+    return found;
+  }
+  template <class T>
+  T* findFirst(bool includeInactive = false) const {
+    for (Component* c : components_) {
+      if (c == nullptr || c->destroyPending_) continue;
+      if (!includeInactive && !c->isActiveAndEnabled()) continue;
+      if (auto* hit = dynamic_cast<T*>(c)) return hit;
+    }
+    return nullptr;
+  }
+  template <class T>
+  T* findLast(bool includeInactive = false) const {
+    for (auto it = components_.rbegin(); it != components_.rend(); ++it) {
+      Component* c = *it;
+      if (c == nullptr || c->destroyPending_) continue;
+      if (!includeInactive && !c->isActiveAndEnabled()) continue;
+      if (auto* hit = dynamic_cast<T*>(c)) return hit;
+    }
+    return nullptr;
+  }
+
+  Entity* findEntity(std::string_view path) const;  // "Root/Child", from the world root
+  const std::vector<Entity*>& roots() const { return roots_; }
+  std::size_t entityCount() const { return entities_.size(); }
+
+  // Frame phases, called by the runtime in order.
+  void fixedStep();
+  void flushStarts();
+  void update();
+  void resumeRoutines();
+  void lateUpdate();
+  void resumeEndOfFrame();
+  void flushDestroyed();
+
+  void notifyAppPause(bool paused);
+  void notifyAppFocus(bool focused);
+
+  // Runs the disable then destroy hooks of everything not kept; kept roots are handed out.
+  std::vector<std::unique_ptr<Entity>> teardown();
+  // Takes in kept roots from the previous world; their components are not re-injected.
+  void adopt(std::vector<std::unique_ptr<Entity>> kept);
+
+ private:
+  friend class Entity;
+  friend class Component;
+  friend class Transform;
+
+  void registerComponent(Component& component);
+  void refreshHierarchy(Entity& entity);
+  void activateComponent(Component& component);
+  void deactivateComponent(Component& component);
+  void enterLive(Component& component);
+  void leaveLive(Component& component);
+  void markDestroyed(Entity& entity);
+  void destroyNow(Entity& entity);
+  void collectSubtree(Entity& root, std::vector<Entity*>& out) const;
+  void injectInto(Component& component);
+  void compactLists();
+
+  const Time* time_;
+  Runtime* runtime_;
+  std::string name_;
+  Container container_;
+  Scheduler scheduler_;
+  std::vector<std::unique_ptr<Entity>> entities_;  // creation order
+  std::vector<Entity*> roots_;
+  std::vector<Component*> components_;    // creation order
+  std::vector<Component*> lateOrder_;     // late update order
+  std::vector<Component*> lateAdded_;     // join lateOrder_ at the end of the frame
+  std::vector<Component*> startQueue_;    // activation order
+  std::vector<Component*> startBatch_;    // the flush in progress
+  std::vector<Entity*> pendingDestroy_;
+  std::uint64_t nextSerial_ = 1;
+  bool started_ = false;
+  bool building_ = false;  // a template copy is being assembled: no hooks yet
+  bool tearingDown_ = false;
+};
+
+}  // namespace engine

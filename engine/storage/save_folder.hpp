@@ -1,0 +1,44 @@
+#pragma once
+// One file per save key in one folder. Every call creates the folder first, so deleting it
+// while the game runs costs nothing but the saves it held. Failures are logged; none throws.
+#include <filesystem>
+#include <optional>
+#include <string>
+#include <string_view>
+
+#include "engine/storage/atomic_file.hpp"
+
+namespace engine {
+
+class SaveFolder {
+ public:
+  explicit SaveFolder(std::filesystem::path root);
+
+  const std::filesystem::path& root() const { return root_; }
+
+  // The key's file; nothing for a refused key (see save_key.hpp).
+  std::optional<std::filesystem::path> fileFor(std::string_view key) const;
+
+  bool exists(std::string_view key) const;
+  std::optional<std::string> read(std::string_view key) const;
+  // Replaces the file whole or not at all.
+  bool write(std::string_view key, std::string_view text) const;
+  void remove(std::string_view key) const;
+  // Keeps a damaged file for inspection as "<file>.corrupt", replacing an older one.
+  void setAside(std::string_view key) const;
+
+  // Test hook: every later write fails after this many bytes.
+  void setWriteFault(std::optional<WriteFault> fault) { writeFault_ = fault; }
+
+  // Creates the folder with missing parents; logs and answers false when it cannot.
+  bool ensureExists() const;
+
+ private:
+  // The key's file once the folder exists; logs why when there is none.
+  std::optional<std::filesystem::path> prepare(std::string_view key) const;
+
+  std::filesystem::path root_;
+  std::optional<WriteFault> writeFault_;
+};
+
+}  // namespace engine

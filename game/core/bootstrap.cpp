@@ -1,0 +1,30 @@
+#include "game/core/bootstrap.hpp"
+
+#include "engine/core/log.hpp"
+#include "engine/core/runtime.hpp"
+#include "game/core/level_manager.hpp"
+#include "game/core/save_data_managar.hpp"
+
+void Bootstrap::onCreate() {
+  LevelManager::Data data;
+  if (SaveDataManagar::CheckData(_keySaveData)) {
+    data = SaveDataManagar::Load<LevelManager::Data>(_keySaveData);
+  } else {
+    data.sceneName = _tutorialWorldScene;
+  }
+  world().runtime().loadWorld(WorldToLoad(data.sceneName));
+}
+
+std::string Bootstrap::WorldToLoad(const std::string& savedName) const {
+  const bool known =
+      !savedName.empty() &&
+      (savedName == _openWorldScene || savedName == _tutorialWorldScene || savedName == _testScene);
+  if (!known) {
+    engine::log::warn(
+        "The progress record names the world '{}', which is not one of ours; "
+        "loading '{}'",
+        savedName, _tutorialWorldScene);
+    return _tutorialWorldScene;
+  }
+  return savedName;
+}

@@ -1,0 +1,187 @@
+#include "game/core/save_data_managar.hpp"
+
+#include <gtest/gtest.h>
+#include <spdlog/sinks/ostream_sink.h>
+#include <spdlog/spdlog.h>
+
+#include <memory>
+#include <random>
+#include <set>
+#include <sstream>
+#include <string>
+#include <tuple>
+#include <vector>
+
+#include "engine/storage/atomic_file.hpp"
+
+namespace {
+
+enum class TypeWorld { tutorial, island };
+
+struct LevelRecord {
+  int levelNumber = 0;
+  std::string sceneName = "Tutorial";
+  TypeWorld world = TypeWorld::tutorial;
+  std::vector<int> openedLocations;
+
+  static constexpr auto fields() {
+    return std::tuple{engine::field("levelNumber", &LevelRecord::levelNumber),
+                      engine::field("sceneName", &LevelRecord::sceneName),
+                      engine::field("world", &LevelRecord::world),
+                      engine::field("openedLocations", &LevelRecord::openedLocations)};
+  }
+};
+
+std::set<std::string> namesIn(const std::filesystem::path& folder) {
+  std::set<std::string> names;
+  for (const auto& entry : std::filesystem::directory_iterator(folder)) {
+    names.insert(entry.path().filename().string());
+  }
+  return names;
+}
+
+// Each test gets its own data folder and sees what the store logs.
+class SaveDataManagarTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    previousLogger_ = spdlog::default_logger();
+    auto logger = std::make_shared<spdlog::logger>(
+        "save-test", std::make_shared<spdlog::sinks::ostream_sink_st>(log_));
+    logger->set_pattern("%l %v");
+    spdlog::set_default_logger(logger);
+    SaveDataManagar::UseDataPath(dataPath);
+  }
+  void TearDown() override {
+    spdlog::set_default_logger(previousLogger_);
+    std::filesystem::remove_all(dataPath);
+  }
+
+  std::filesystem::path saveFolder() const { return dataPath / "SaveData"; }
+  std::string logged() const { return log_.str(); }
+
+  void writeRaw(const std::string& name, const std::string& text) {
+    std::filesystem::create_directories(saveFolder());
+    std::string error;
+    ASSERT_TRUE(engine::writeFileAtomically(saveFolder() / name, text, error)) << error;
+  }
+
+  const std::filesystem::path dataPath =
+      std::filesystem::temp_directory_path() /
+      ("island-save-test-" + std::to_string(std::random_device{}())) / "data";
+
+ private:
+  std::ostringstream log_;
+  std::shared_ptr<spdlog::logger> previousLogger_;
+};
+
+TEST_F(SaveDataManagarTest, PathsFollowTheChosenDataFolder) {
+  EXPECT_EQ(SaveDataManagar::DataPath(), dataPath.string());
+  EXPECT_EQ(SaveDataManagar::SaveDataPath(), dataPath.string() + "/SaveData/");
+}
+
+TEST_F(SaveDataManagarTest, SaveThenLoadReturnsTheRecordWithEnumsAsNumbersInCompactText) {
+  LevelRecord saved;
+  saved.levelNumber = 4;
+  saved.sceneName = "Island Ω";
+  saved.world = TypeWorld::island;
+  saved.openedLocations = {1, 3};
+  ASSERT_TRUE(SaveDataManagar::Save("LevelManager", saved));
+
+  const auto text = engine::readFile(saveFolder() / "LevelManager.json");
+  ASSERT_TRUE(text);
+  EXPECT_EQ(*text, R"({"levelNumber":4,"sceneName":"Island Ω","world":1,"openedLocations":[1,3]})");
+
+  ASSERT_TRUE(SaveDataManagar::CheckData("LevelManager"));
+  const auto loaded = SaveDataManagar::Load<LevelRecord>("LevelManager");
+  EXPECT_EQ(loaded.levelNumber, 4);
+  EXPECT_EQ(loaded.sceneName, "Island Ω");
+  EXPECT_EQ(loaded.world, TypeWorld::island);
+  EXPECT_EQ(loaded.openedLocations, (std::vector<int>{1, 3}));
+}
+
+TEST_F(SaveDataManagarTest, MissingMembersKeepDefaultsAndUnknownOnesAreIgnored) {
+  writeRaw("LevelManager.json", R"({"levelNumber":2,"removedLongAgo":true})");
+  const auto loaded = SaveDataManagar::Load<LevelRecord>("LevelManager");
+  EXPECT_EQ(loaded.levelNumber, 2);
+  EXPECT_EQ(loaded.sceneName, "Tutorial");
+  EXPECT_EQ(logged(), "");
+}
+
+TEST_F(SaveDataManagarTest, CheckDataOnAMissingFolderCreatesItAndAnswersFalse) {
+  ASSERT_FALSE(std::filesystem::exists(dataPath));
+  EXPECT_FALSE(SaveDataManagar::CheckData("playerData"));
+  EXPECT_TRUE(std::filesystem::is_directory(saveFolder()));
+}
+
+TEST_F(SaveDataManagarTest, ClearDeletesOnlyAnExistingKey) {
+  SaveDataManagar::Clear("Quest");  // nothing there: nothing happens
+  EXPECT_EQ(logged(), "");
+  ASSERT_TRUE(SaveDataManagar::Save("Quest", LevelRecord{}));
+  ASSERT_TRUE(SaveDataManagar::Save("UIPlayer", LevelRecord{}));
+  SaveDataManagar::Clear("Quest");
+  EXPECT_FALSE(SaveDataManagar::CheckData("Quest"));
+  EXPECT_TRUE(SaveDataManagar::CheckData("UIPlayer"));
+}
+
+TEST_F(SaveDataManagarTest, FailedSaveKeepsTheOldFileAndSaysSo) {
+  LevelRecord first;
+  first.levelNumber = 1;
+  ASSERT_TRUE(SaveDataManagar::Save("LevelManager", first));
+  EXPECT_EQ(namesIn(saveFolder()), std::set<std::string>{"LevelManager.json"});
+
+  SaveDataManagar::UseDataPath(dataPath, engine::WriteFault{20});  // halfway through the text
+  LevelRecord second;
+  second.levelNumber = 2;
+  EXPECT_FALSE(SaveDataManagar::Save("LevelManager", second));
+  EXPECT_NE(logged().find("error save \"LevelManager\" failed"), std::string::npos) << logged();
+
+  ASSERT_TRUE(SaveDataManagar::CheckData("LevelManager"));
+  EXPECT_EQ(SaveDataManagar::Load<LevelRecord>("LevelManager").levelNumber, 1);
+  EXPECT_EQ(namesIn(saveFolder()), std::set<std::string>{"LevelManager.json"});
+}
+
+TEST_F(SaveDataManagarTest, DamagedFileIsSetAsideSoItsOwnerStartsAfresh) {
+  writeRaw("LevelManager.json", R"({"sceneName":)");
+  writeRaw("Quest.json", "[1,2]");  // valid JSON, but not a record
+
+  EXPECT_FALSE(SaveDataManagar::CheckData("LevelManager"));
+  EXPECT_FALSE(SaveDataManagar::CheckData("Quest"));
+  EXPECT_EQ(namesIn(saveFolder()),
+            (std::set<std::string>{"LevelManager.json.corrupt", "Quest.json.corrupt"}));
+  EXPECT_NE(logged().find("warning save \"LevelManager\" is damaged"), std::string::npos)
+      << logged();
+
+  ASSERT_TRUE(SaveDataManagar::Save("LevelManager", LevelRecord{}));
+  EXPECT_TRUE(SaveDataManagar::CheckData("LevelManager"));
+}
+
+TEST_F(SaveDataManagarTest, MemberOfTheWrongTypeLoadsAsTheConstructorValue) {
+  writeRaw("LevelManager.json", R"({"levelNumber":"x","sceneName":"Island","world":"island"})");
+  ASSERT_TRUE(SaveDataManagar::CheckData("LevelManager"));
+  const auto loaded = SaveDataManagar::Load<LevelRecord>("LevelManager");
+  EXPECT_EQ(loaded.levelNumber, 0);
+  EXPECT_EQ(loaded.sceneName, "Island");
+  EXPECT_EQ(loaded.world, TypeWorld::tutorial);
+  EXPECT_NE(logged().find("warning save \"LevelManager\" at /levelNumber"), std::string::npos)
+      << logged();
+  EXPECT_NE(logged().find("at /world"), std::string::npos) << logged();
+}
+
+TEST_F(SaveDataManagarTest, KeysCannotLeaveTheFolder) {
+  LevelRecord saved;
+  saved.levelNumber = 9;
+  ASSERT_TRUE(SaveDataManagar::Save("../x", saved));
+  ASSERT_TRUE(SaveDataManagar::Save("weapon_damageSword", saved));
+
+  EXPECT_EQ(namesIn(dataPath), std::set<std::string>{"SaveData"});
+  EXPECT_EQ(namesIn(saveFolder()),
+            (std::set<std::string>{"%2E%2E%2Fx.json", "weapon_damageSword.json"}));
+  ASSERT_TRUE(SaveDataManagar::CheckData("../x"));
+  EXPECT_EQ(SaveDataManagar::Load<LevelRecord>("../x").levelNumber, 9);
+
+  EXPECT_FALSE(SaveDataManagar::Save("..", saved));
+  EXPECT_FALSE(SaveDataManagar::CheckData(".."));
+  EXPECT_EQ(namesIn(dataPath), std::set<std::string>{"SaveData"});
+}
+
+}  // namespace
