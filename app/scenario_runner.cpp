@@ -107,6 +107,10 @@ ScenarioResult ScenarioRunner::run(const engine::Json& scenario) {
     result.failures.push_back("a scenario is an object with a \"steps\" array");
     return result;
   }
+  if (scenario.value("freshData", false)) {
+    std::error_code ec;
+    std::filesystem::remove_all(settings_.dataDir, ec);
+  }
   for (std::size_t i = 0; i < steps->size(); ++i) {
     step((*steps)[i], i, result);
     ++result.stepsRun;
@@ -121,6 +125,19 @@ void ScenarioRunner::step(const engine::Json& step, std::size_t index, ScenarioR
   if (step.contains("expect")) return expect(step, where, result);
   const std::string action = step.value("do", "");
   if (action == "start" || action == "restart") return startRun();
+  if (action == "stop") {
+    trace_.reset();
+    app_.reset();
+    return;
+  }
+  if (action == "writeSave") {
+    // Written while the game is stopped, as a crash or another program would leave it.
+    const engine::SaveFolder folder(settings_.dataDir / "SaveData");
+    if (!folder.write(step.value("key", ""), step.value("text", ""))) {
+      fail("the save file could not be written");
+    }
+    return;
+  }
   if (app_ == nullptr) return fail("\"" + action + "\" before the game was started");
   if (action == "frames") {
     app_->runFrames(step.value("count", 1), dt_);
@@ -138,11 +155,6 @@ void ScenarioRunner::step(const engine::Json& step, std::size_t index, ScenarioR
     });
     if (!found) return fail("there is no hub event named '" + name + "'");
     if (!error.empty()) return fail(name + ": " + error);
-  } else if (action == "writeSave") {
-    const engine::SaveFolder folder(app_->saveFolder());
-    if (!folder.write(step.value("key", ""), step.value("text", ""))) {
-      return fail("the save file could not be written");
-    }
   } else if (action == "clearData") {
     app_->clearSavedData();
   } else if (action == "appPause") {
@@ -162,7 +174,9 @@ void ScenarioRunner::expect(const engine::Json& step, const std::string& where,
   auto fail = [&](const std::string& what) {
     result.failures.push_back(where + " (" + kind + "): " + what);
   };
-  if (app_ == nullptr && kind != "file") return fail("the game was not started");
+  if (app_ == nullptr && kind != "file" && kind != "save") {
+    return fail("the game was not started");
+  }
   const engine::Json* equals = member(step, "equals");
 
   if (kind == "world") {
@@ -189,7 +203,7 @@ void ScenarioRunner::expect(const engine::Json& step, const std::string& where,
     if (!pointer.empty()) value = value.value(engine::Json::json_pointer(pointer), engine::Json());
     if (equals == nullptr || !contains(value, *equals)) fail("the value is " + text(value));
   } else if (kind == "save") {
-    const engine::SaveFolder folder(app_->saveFolder());
+    const engine::SaveFolder folder(settings_.dataDir / "SaveData");
     const auto content = folder.read(step.value("key", ""));
     if (const engine::Json* exists = member(step, "exists")) {
       if (exists->get<bool>() != content.has_value()) {
@@ -202,14 +216,19 @@ void ScenarioRunner::expect(const engine::Json& step, const std::string& where,
     const std::string pointer = step.value("pointer", "");
     if (!pointer.empty()) value = value.value(engine::Json::json_pointer(pointer), engine::Json());
     if (equals == nullptr || !contains(value, *equals)) fail("the saved value is " + text(value));
-  } else if (kind == "analytics" || kind == "hub" || kind == "report") {
-    const std::string t = kind == "analytics" ? "analytics" : kind;
-    const std::string name = step.value("name", "");
-    const char* what = kind == "analytics" ? "params" : kind == "hub" ? "args" : "json";
+  } else if (kind == "analytics" || kind == "hub" || kind == "report" || kind == "saved") {
+    // Each kind matches recorded lines by one naming member and, optionally, a content subset.
+    const std::string t = kind == "saved" ? "save" : kind;
+    const char* nameKey = kind == "saved" ? "key" : "name";
+    const std::string name = step.value(nameKey, "");
+    const char* what = kind == "analytics" ? "params"
+                       : kind == "hub"     ? "args"
+                       : kind == "saved"   ? "record"
+                                           : "json";
     const engine::Json* wanted = member(step, what);
     int count = 0;
     for (const engine::Json& line : record_) {
-      if (line.value("t", "") != t || line.value("name", "") != name) continue;
+      if (line.value("t", "") != t || line.value(nameKey, "") != name) continue;
       if (wanted != nullptr && !contains(line.at(what), *wanted)) continue;
       ++count;
     }

@@ -246,16 +246,19 @@ struct Codec<std::vector<X, Allocator>> {
       codec_detail::reportMismatch(context, "array", json);
       return false;
     }
+    // Authored content may hold references, which remember the address of the element they
+    // fill: read those in place. Save files have none and stay all or nothing.
+    const bool inPlace = context.references != nullptr;
     std::vector<X, Allocator> result;
-    result.reserve(json.size());
+    std::vector<X, Allocator>& target = inPlace ? values : result;
+    target.clear();
+    target.resize(json.size());
     bool complete = true;
     for (std::size_t i = 0; i < json.size(); ++i) {
       PointerStep step(context, i);
-      X item{};
-      complete = Codec<X>::read(json[i], item, context) && complete;
-      result.push_back(std::move(item));
+      complete = Codec<X>::read(json[i], target[i], context) && complete;
     }
-    if (complete) values = std::move(result);
+    if (complete && !inPlace) values = std::move(result);
     return complete;
   }
 };
@@ -267,11 +270,14 @@ struct Codec<std::array<X, N>> {
     for (const X& item : values) Codec<X>::write(item, json.emplace_back());
   }
   static bool read(const Json& json, std::array<X, N>& values, ReadContext& context) {
+    // In place for authored content, as for vectors.
+    const bool inPlace = context.references != nullptr;
     std::array<X, N> result = values;
+    std::array<X, N>& target = inPlace ? values : result;
     const bool complete = codec_detail::readFixedArray(
         json, N, context,
-        [&](const Json& item, std::size_t i) { return Codec<X>::read(item, result[i], context); });
-    if (complete) values = std::move(result);
+        [&](const Json& item, std::size_t i) { return Codec<X>::read(item, target[i], context); });
+    if (complete && !inPlace) values = std::move(result);
     return complete;
   }
 };

@@ -53,7 +53,7 @@ class SaveDataManagarTest : public ::testing::Test {
   }
   void TearDown() override {
     spdlog::set_default_logger(previousLogger_);
-    std::filesystem::remove_all(dataPath);
+    std::filesystem::remove_all(dataPath.parent_path());
   }
 
   std::filesystem::path saveFolder() const { return dataPath / "SaveData"; }
@@ -65,6 +65,7 @@ class SaveDataManagarTest : public ::testing::Test {
     ASSERT_TRUE(engine::writeFileAtomically(saveFolder() / name, text, error)) << error;
   }
 
+  // One level down, so tests can see that nothing lands beside the data folder.
   const std::filesystem::path dataPath =
       std::filesystem::temp_directory_path() /
       ("island-save-test-" + std::to_string(std::random_device{}())) / "data";
