@@ -40,7 +40,7 @@ class LevelManagerTest : public ::testing::Test {
       {"name": "Managers", "components": [{"type": "LevelManager", "fields": {
         "_openWorldScene": "Island", "_tutorialWorldScene": "Tutorial", "_testScene": "Test",
         "_isClearData": )" << (clearData ? "true" : "false")
-                                                 << R"(, "_locationMains": ["Loc/A", "Loc/B"]}}]},
+                                                   << R"(, "_locationMains": ["Loc/A", "Loc/B"]}}]},
       {"name": "Loc", "children": [
         {"name": "A", "components": [{"type": "LocationMain", "fields": {"locationName": "A"}}]},
         {"name": "B", "components": [{"type": "LocationMain", "fields": {"locationName": "B"}}]}]}
@@ -178,9 +178,8 @@ TEST(BootstrapTest, OnlyItsOwnWorldNamesAreLoaded) {
     std::string saved;
     std::string loaded;
   };
-  const Case cases[] = {{"", "Tutorial"},           {"../../x", "Tutorial"},
-                        {"Elsewhere", "Tutorial"},  {"Island", "Island"},
-                        {"Tutorial", "Tutorial"},   {"Test", "Test"}};
+  const Case cases[] = {{"", "Tutorial"},     {"../../x", "Tutorial"},  {"Elsewhere", "Tutorial"},
+                        {"Island", "Island"}, {"Tutorial", "Tutorial"}, {"Test", "Test"}};
   Bootstrap bootstrap;
   engine::ReadContext context;
   context.reportUnknownMembers = true;
