@@ -82,19 +82,32 @@ bool ContentLibrary::load(const fs::path& root) {
     problems_.push_back({root.string(), "", "the content folder does not exist"});
     return false;
   }
-  loadRecords(root / "config");
+  // Every other folder holds records: config/, animators/, sprites/, ...
+  std::vector<fs::path> recordFolders;
+  for (const auto& entry : fs::directory_iterator(root)) {
+    const std::string name = entry.path().filename().string();
+    if (entry.is_directory() && name != "templates" && name != "worlds") {
+      recordFolders.push_back(entry.path());
+    }
+  }
+  std::sort(recordFolders.begin(), recordFolders.end());
+  loadRecords(recordFolders);
   loadTemplates(root / "templates");
   loadWorlds(root / "worlds");
   return problems_.empty();
 }
 
-void ContentLibrary::loadRecords(const fs::path& folder) {
+void ContentLibrary::loadRecords(const std::vector<fs::path>& folders) {
   struct Parsed {
     std::string file;
     std::vector<PendingReference> references;
   };
   std::vector<Parsed> parsed;
-  for (const fs::path& path : jsonFilesIn(folder)) {
+  std::vector<fs::path> files;
+  for (const fs::path& folder : folders) {
+    for (fs::path& path : jsonFilesIn(folder)) files.push_back(std::move(path));
+  }
+  for (const fs::path& path : files) {
     const std::string file = fs::relative(path, root_).string();
     auto json = parse(path, file);
     if (!json) continue;

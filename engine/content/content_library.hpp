@@ -21,7 +21,8 @@ class ContentLibrary {
   explicit ContentLibrary(const TypeRegistry& types);
   ~ContentLibrary();
 
-  // Parses config/, templates/ and worlds/ under `root`, then resolves every reference.
+  // Parses templates/, worlds/ and the record folders (every other one, such as config/ and
+  // animators/) under `root`, then resolves every reference.
   // False when anything is wrong; problems() says what and where.
   bool load(const std::filesystem::path& root);
   // Builds every world once into a scratch world, so that their references are checked too.
@@ -45,7 +46,7 @@ class ContentLibrary {
     std::string file;
     Json json;
   };
-  void loadRecords(const std::filesystem::path& folder);
+  void loadRecords(const std::vector<std::filesystem::path>& folders);
   void loadTemplates(const std::filesystem::path& folder);
   void loadWorlds(const std::filesystem::path& folder);
   std::optional<Json> parse(const std::filesystem::path& path, const std::string& file);

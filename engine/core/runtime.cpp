@@ -30,13 +30,18 @@ void Runtime::frame(float unscaledSeconds) {
     time_.leaveFixedStep();
   }
   if (onInput) onInput(w);
+  w.input();
   w.flushStarts();
   w.update();
   w.resumeRoutines();
+  w.tweens();
+  w.animation();
   w.lateUpdate();
+  w.afterLateUpdate();
   if (onRender) onRender(w);
   w.resumeEndOfFrame();
   w.flushDestroyed();
+  if (onFrameEnd) onFrameEnd(w);
   if (pendingWorld_) swapWorld();
 }
 
@@ -48,6 +53,7 @@ void Runtime::swapWorld() {
   world_.reset();
   world_ = std::make_unique<World>(time_, name, this);
   source_->build(name, *world_);
+  if (onWorldBuilt) onWorldBuilt(*world_);
   world_->start();
   world_->adopt(std::move(kept));
   log::info("World '{}' loaded", name);

@@ -43,6 +43,10 @@ class Runtime {
   std::function<void(World&)> onInput;
   std::function<void(World&)> onRender;
   std::function<void(World&)> onWorldStarted;
+  // After a world's entities are built and before it starts; tools attach observers here.
+  std::function<void(World&)> onWorldBuilt;
+  // After the frame's deferred destruction, before a pending world swap.
+  std::function<void(World&)> onFrameEnd;
 
   void appPause(bool paused);
   void appFocus(bool focused);

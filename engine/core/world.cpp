@@ -240,6 +240,23 @@ void World::fixedStep() {
     if (c == nullptr || !c->live_ || !c->started_ || !ComponentHooks::wantsFixedUpdate(*c)) continue;
     guarded(*c, "fixed update", [&] { ComponentHooks::fixedUpdate(*c); });
   }
+  for (std::size_t i = 0; i < systems_.size(); ++i) systems_[i]->fixedStep(*this);
+}
+
+void World::input() {
+  for (std::size_t i = 0; i < systems_.size(); ++i) systems_[i]->input(*this);
+}
+
+void World::tweens() {
+  for (std::size_t i = 0; i < systems_.size(); ++i) systems_[i]->tweens(*this);
+}
+
+void World::animation() {
+  for (std::size_t i = 0; i < systems_.size(); ++i) systems_[i]->animation(*this);
+}
+
+void World::afterLateUpdate() {
+  for (std::size_t i = 0; i < systems_.size(); ++i) systems_[i]->afterLateUpdate(*this);
 }
 
 void World::update() {
@@ -336,6 +353,7 @@ void World::notifyAppFocus(bool focused) {
 
 std::vector<std::unique_ptr<Entity>> World::teardown() {
   tearingDown_ = true;
+  for (std::size_t i = 0; i < systems_.size(); ++i) systems_[i]->teardown(*this);
   std::vector<Entity*> doomedOrder;
   std::unordered_set<const Entity*> kept;
   for (Entity* root : roots_) {

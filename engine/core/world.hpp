@@ -8,6 +8,7 @@
 
 #include "engine/core/entity.hpp"
 #include "engine/core/scheduler.hpp"
+#include "engine/core/world_system.hpp"
 #include "engine/di/container.hpp"
 
 namespace engine {
@@ -77,12 +78,35 @@ class World {
   const std::vector<Entity*>& roots() const { return roots_; }
   std::size_t entityCount() const { return entities_.size(); }
 
+  // The world's service of kind T (physics, tweens, ...), made on first use with T(World&).
+  template <class T>
+  T& system() {
+    for (const auto& s : systems_) {
+      if (auto* hit = dynamic_cast<T*>(s.get())) return *hit;
+    }
+    auto owned = std::make_unique<T>(*this);
+    T& made = *owned;
+    systems_.push_back(std::move(owned));
+    return made;
+  }
+  template <class T>
+  T* findSystem() const {
+    for (const auto& s : systems_) {
+      if (auto* hit = dynamic_cast<T*>(s.get())) return hit;
+    }
+    return nullptr;
+  }
+
   // Frame phases, called by the runtime in order.
   void fixedStep();
+  void input();
+  void tweens();
+  void animation();
   void flushStarts();
   void update();
   void resumeRoutines();
   void lateUpdate();
+  void afterLateUpdate();
   void resumeEndOfFrame();
   void flushDestroyed();
 
@@ -116,6 +140,8 @@ class World {
   std::string name_;
   Container container_;
   Scheduler scheduler_;
+  // Declared before the entities so that they outlive every component's last hook.
+  std::vector<std::unique_ptr<WorldSystem>> systems_;
   std::vector<std::unique_ptr<Entity>> entities_;  // creation order
   std::vector<Entity*> roots_;
   std::vector<Component*> components_;    // creation order
