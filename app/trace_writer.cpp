@@ -1,8 +1,11 @@
 #include "app/trace_writer.hpp"
 
+#include <algorithm>
+
 #include "app/hub_events.hpp"
 #include "engine/core/log.hpp"
 #include "game/core/save_data_managar.hpp"
+#include "game/units/main.hpp"
 
 namespace island {
 
@@ -23,6 +26,31 @@ struct TraceWriter::HubTap : TraceWriter::Tap {
   engine::Event<A...>* event_;
 };
 
+struct TraceWriter::UnitTap {
+  UnitTap(TraceWriter& writer, BaseUnitComponent::Main& unit)
+      : writer_(&writer), unit_(&unit), path_(unit.entity().path()) {
+    unit.onState.subscribe(this, &UnitTap::on);
+  }
+  ~UnitTap() {
+    if (unit_) unit_->onState.unsubscribe(this, &UnitTap::on);
+  }
+  void on(TypeState state) {
+    writer_->write({{"t", "state"}, {"unit", path_}, {"state", ToName(state)}});
+  }
+  TraceWriter* writer_;
+  engine::Ref<BaseUnitComponent::Main> unit_;
+  std::string path_;
+};
+
+void TraceWriter::tapUnits(engine::World& world) {
+  std::erase_if(units_, [](const std::unique_ptr<UnitTap>& tap) { return !tap->unit_; });
+  for (BaseUnitComponent::Main* unit : world.findAll<BaseUnitComponent::Main>(true)) {
+    const bool tapped = std::any_of(units_.begin(), units_.end(),
+                                    [&](const auto& tap) { return tap->unit_.get() == unit; });
+    if (!tapped) units_.push_back(std::make_unique<UnitTap>(*this, *unit));
+  }
+}
+
 TraceWriter::TraceWriter(GameApp& app, Sink sink)
     : app_(&app), inner_(app.runtime().services().analytics), sink_(std::move(sink)) {
   app.runtime().services().analytics = this;
@@ -32,12 +60,18 @@ TraceWriter::TraceWriter(GameApp& app, Sink sink)
   app.runtime().onWorldStarted = [this](engine::World& world) {
     write({{"t", "world"}, {"name", world.name()}, {"frame", app_->runtime().time().frameCount()}});
   };
+  app.runtime().onWorldBuilt = [this](engine::World& world) { tapUnits(world); };
+  app.runtime().onFrameEnd = [this](engine::World& world) { tapUnits(world); };
+  if (app.world() != nullptr) tapUnits(*app.world());
   SaveDataManagar::OnSaved.subscribe(this, &TraceWriter::saved);
 }
 
 TraceWriter::~TraceWriter() {
   SaveDataManagar::OnSaved.unsubscribe(this, &TraceWriter::saved);
   app_->runtime().onWorldStarted = nullptr;
+  app_->runtime().onWorldBuilt = nullptr;
+  app_->runtime().onFrameEnd = nullptr;
+  units_.clear();
   app_->runtime().services().analytics = inner_;
   taps_.clear();
 }

@@ -1,6 +1,6 @@
 #pragma once
-// Records what happens in a run as JSON objects: hub events with their arguments, worlds started,
-// saves and analytics calls (which it passes on to the real service).
+// Records what happens in a run as JSON objects: hub events with their arguments, unit state
+// changes, worlds started, saves and analytics calls (which it passes on to the real service).
 // The headless runner writes them to a file, one per line; scenarios keep them to query.
 #include <functional>
 #include <memory>
@@ -35,11 +35,15 @@ class TraceWriter : public engine::AnalyticsService {
   };
   template <class... A>
   struct HubTap;
+  struct UnitTap;
+  // Follows the state broadcasts of every unit of the world, including units made later.
+  void tapUnits(engine::World& world);
 
   GameApp* app_;
   engine::AnalyticsService* inner_;
   Sink sink_;
   std::vector<std::unique_ptr<Tap>> taps_;
+  std::vector<std::unique_ptr<UnitTap>> units_;
 };
 
 }  // namespace island
