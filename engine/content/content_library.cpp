@@ -91,18 +91,17 @@ bool ContentLibrary::load(const fs::path& root) {
     }
   }
   std::sort(recordFolders.begin(), recordFolders.end());
-  loadRecords(recordFolders);
-  loadTemplates(root / "templates");
+  // Parse everything, then resolve: records and templates may name each other either way.
+  std::vector<Unresolved> unresolved;
+  loadRecords(recordFolders, unresolved);
+  loadTemplates(root / "templates", unresolved);
   loadWorlds(root / "worlds");
+  for (Unresolved& file : unresolved) resolve(file.references, file.file, file.roots, problems_);
   return problems_.empty();
 }
 
-void ContentLibrary::loadRecords(const std::vector<fs::path>& folders) {
-  struct Parsed {
-    std::string file;
-    std::vector<PendingReference> references;
-  };
-  std::vector<Parsed> parsed;
+void ContentLibrary::loadRecords(const std::vector<fs::path>& folders,
+                                 std::vector<Unresolved>& unresolved) {
   std::vector<fs::path> files;
   for (const fs::path& folder : folders) {
     for (fs::path& path : jsonFilesIn(folder)) files.push_back(std::move(path));
@@ -112,8 +111,9 @@ void ContentLibrary::loadRecords(const std::vector<fs::path>& folders) {
     auto json = parse(path, file);
     if (!json) continue;
     if (!json->is_object()) {
-      problems_.push_back({file, "", "a record file holds one object with \"type\", \"id\" and "
-                                     "\"fields\""});
+      problems_.push_back({file, "",
+                           "a record file holds one object with \"type\", \"id\" and "
+                           "\"fields\""});
       continue;
     }
     auto type = json->find("type");
@@ -139,7 +139,7 @@ void ContentLibrary::loadRecords(const std::vector<fs::path>& folders) {
     }
     auto record = recordType->create();
     record->id_ = name;
-    Parsed entry{file, {}};
+    Unresolved entry{file, {}, {}};
     if (auto fields = json->find("fields"); fields != json->end()) {
       ReadContext context;
       context.pointer = "/fields";
@@ -151,35 +151,24 @@ void ContentLibrary::loadRecords(const std::vector<fs::path>& folders) {
       recordType->load(*record, *fields, context);
     }
     records_.emplace(name, std::move(record));
-    parsed.push_back(std::move(entry));
+    unresolved.push_back(std::move(entry));
   }
-  // Records may name each other; resolve once all exist.
-  for (Parsed& entry : parsed) resolve(entry.references, entry.file, {}, problems_);
 }
 
-void ContentLibrary::loadTemplates(const fs::path& folder) {
-  struct Parsed {
-    std::string file;
-    Entity* root;
-    std::unique_ptr<EntityReader> reader;
-  };
-  std::vector<Parsed> parsed;
+void ContentLibrary::loadTemplates(const fs::path& folder, std::vector<Unresolved>& unresolved) {
   for (const fs::path& path : jsonFilesIn(folder)) {
     const std::string file = fs::relative(path, root_).string();
     auto json = parse(path, file);
     if (!json) continue;
-    auto reader = std::make_unique<EntityReader>(*types_, file, problems_);
-    Entity* root = reader->read(*json, templates_, nullptr, "");
+    EntityReader reader(*types_, file, problems_);
+    Entity* root = reader.read(*json, templates_, nullptr, "");
     if (root == nullptr) continue;
     if (templateRoots_.count(root->name()) != 0) {
       problems_.push_back({file, "/name", "another template is named '" + root->name() + "'"});
       continue;
     }
     templateRoots_.emplace(root->name(), root);
-    parsed.push_back({file, root, std::move(reader)});
-  }
-  for (Parsed& entry : parsed) {
-    resolve(entry.reader->references(), entry.file, {entry.root}, problems_);
+    unresolved.push_back({file, {root}, std::move(reader.references())});
   }
 }
 
@@ -199,7 +188,11 @@ void ContentLibrary::loadWorlds(const fs::path& folder) {
       continue;
     }
     const std::string worldName = name->get<std::string>();
-    worlds_[worldName] = WorldFile{file, std::move(*json)};
+    if (worlds_.count(worldName) != 0) {
+      problems_.push_back({file, "/name", "another world is named '" + worldName + "'"});
+      continue;
+    }
+    worlds_.emplace(worldName, WorldFile{file, std::move(*json)});
   }
 }
 

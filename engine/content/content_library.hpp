@@ -46,8 +46,15 @@ class ContentLibrary {
     std::string file;
     Json json;
   };
-  void loadRecords(const std::vector<std::filesystem::path>& folders);
-  void loadTemplates(const std::filesystem::path& folder);
+  // The references read from one file, resolved once every file is parsed.
+  struct Unresolved {
+    std::string file;
+    std::vector<Entity*> roots;
+    std::vector<PendingReference> references;
+  };
+  void loadRecords(const std::vector<std::filesystem::path>& folders,
+                   std::vector<Unresolved>& unresolved);
+  void loadTemplates(const std::filesystem::path& folder, std::vector<Unresolved>& unresolved);
   void loadWorlds(const std::filesystem::path& folder);
   std::optional<Json> parse(const std::filesystem::path& path, const std::string& file);
   void resolve(std::vector<PendingReference>& references, const std::string& file,

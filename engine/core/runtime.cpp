@@ -4,11 +4,10 @@
 
 namespace engine {
 
-Runtime::Runtime(WorldSource& source, Services services)
-    : source_(&source), services_(services) {}
+Runtime::Runtime(WorldSource& source, Services services) : source_(&source), services_(services) {}
 
 Runtime::~Runtime() {
-  if (world_) world_->teardown();
+  if (world_) world_->teardown(World::Unload::everything);
 }
 
 void Runtime::loadWorld(std::string name) {
@@ -48,10 +47,13 @@ void Runtime::frame(float unscaledSeconds) {
 void Runtime::swapWorld() {
   const std::string name = std::move(*pendingWorld_);
   pendingWorld_.reset();
+  std::unique_ptr<World> previous = std::move(world_);
   std::vector<std::unique_ptr<Entity>> kept;
-  if (world_) kept = world_->teardown();
-  world_.reset();
+  if (previous) kept = previous->teardown();
   world_ = std::make_unique<World>(time_, name, this);
+  // Kept entities go on with their routines and delayed calls.
+  if (previous) world_->scheduler().takeOver(previous->scheduler());
+  previous.reset();
   source_->build(name, *world_);
   if (onWorldBuilt) onWorldBuilt(*world_);
   world_->start();

@@ -13,6 +13,18 @@ namespace engine {
 namespace {
 // Float frame times summed in double can land a hair short of the wait.
 constexpr double kTimeSlack = 1e-6;
+
+// Slots and calls are only erased at depth 0: resumed code may start or stop others meanwhile.
+class DepthGuard {
+ public:
+  explicit DepthGuard(int& depth) : depth_(depth) { ++depth_; }
+  ~DepthGuard() { --depth_; }
+  DepthGuard(const DepthGuard&) = delete;
+  DepthGuard& operator=(const DepthGuard&) = delete;
+
+ private:
+  int& depth_;
+};
 }  // namespace
 
 Scheduler::~Scheduler() {
@@ -37,14 +49,15 @@ RoutineHandle Scheduler::start(Component& owner, Routine routine) {
 }
 
 void Scheduler::step(std::size_t index) {
-  ++depth_;
-  slots_[index].running = true;
   Routine::Handle handle = slots_[index].handle;
-  handle.resume();
+  slots_[index].running = true;
+  {
+    DepthGuard guard(depth_);
+    handle.resume();
+  }
   // The vector may have grown while the routine ran; index again.
   Slot& slot = slots_[index];
   slot.running = false;
-  --depth_;
   if (slot.stopped || handle.done()) {
     finish(slot);
     return;
@@ -113,7 +126,7 @@ void Scheduler::forget(const Component& owner) {
   }
 }
 
-bool Scheduler::due(const Slot& slot) const {
+bool Scheduler::due(Slot& slot) {
   if (slot.stopped) return false;
   const bool laterFrame = time_->frameCount() > slot.frame;
   switch (slot.kind) {
@@ -125,8 +138,20 @@ bool Scheduler::due(const Slot& slot) const {
       return laterFrame && time_->unscaledTime() + kTimeSlack >= slot.resumeAt;
     case WaitKind::until: {
       if (!laterFrame) return false;
-      const auto& condition = slot.handle.promise().wait.condition;
-      return !condition || condition();
+      // The condition is the routine's own code: if it throws, that routine ends.
+      bool met = false;
+      bool threw = true;
+      guarded(*slot.owner, "routine", [&] {
+        const auto& condition = slot.handle.promise().wait.condition;
+        met = !condition || condition();
+        threw = false;
+      });
+      if (threw) {
+        slot.handle.destroy();
+        slot.handle = {};
+        slot.stopped = true;
+      }
+      return met;
     }
     case WaitKind::none:
       return laterFrame;
@@ -137,31 +162,52 @@ bool Scheduler::due(const Slot& slot) const {
 }
 
 void Scheduler::resumeFrame() {
-  const std::size_t count = slots_.size();
-  for (std::size_t i = 0; i < count; ++i) {
-    if (due(slots_[i])) step(i);
-  }
-  const std::size_t calls = delayed_.size();
-  for (std::size_t i = 0; i < calls; ++i) {
-    if (delayed_[i].cancelled || time_->time() + kTimeSlack < delayed_[i].dueAt) continue;
-    delayed_[i].cancelled = true;
-    Component* owner = delayed_[i].owner;
-    const std::string method = delayed_[i].method;
-    guarded(*owner, "delayed call", [&] {
-      if (!owner->type().invoke(*owner, method)) {
-        log::warn("{} has no method '{}' to call", owner->describe(), method);
-      }
-    });
+  {
+    DepthGuard guard(depth_);
+    const std::size_t count = slots_.size();
+    for (std::size_t i = 0; i < count; ++i) {
+      if (due(slots_[i])) step(i);
+    }
+    const std::size_t calls = delayed_.size();
+    for (std::size_t i = 0; i < calls; ++i) {
+      if (delayed_[i].cancelled || time_->time() + kTimeSlack < delayed_[i].dueAt) continue;
+      delayed_[i].cancelled = true;
+      Component* owner = delayed_[i].owner;
+      const std::string method = delayed_[i].method;
+      guarded(*owner, "delayed call", [&] {
+        if (!owner->type().invoke(*owner, method)) {
+          log::warn("{} has no method '{}' to call", owner->describe(), method);
+        }
+      });
+    }
   }
   compact();
 }
 
 void Scheduler::resumeEndOfFrame() {
-  const std::size_t count = slots_.size();
-  for (std::size_t i = 0; i < count; ++i) {
-    if (!slots_[i].stopped && slots_[i].kind == WaitKind::endOfFrame) step(i);
+  {
+    DepthGuard guard(depth_);
+    const std::size_t count = slots_.size();
+    for (std::size_t i = 0; i < count; ++i) {
+      if (!slots_[i].stopped && slots_[i].kind == WaitKind::endOfFrame) step(i);
+    }
   }
   compact();
+}
+
+void Scheduler::takeOver(Scheduler& previous) {
+  for (Slot& slot : previous.slots_) {
+    if (slot.stopped || !slot.handle) continue;
+    slots_.push_back(slot);
+    slot.handle = {};
+    slot.stopped = true;
+  }
+  for (DelayedCall& call : previous.delayed_) {
+    if (call.cancelled) continue;
+    delayed_.push_back(std::move(call));
+    call.cancelled = true;
+  }
+  nextId_ = std::max(nextId_, previous.nextId_);
 }
 
 void Scheduler::compact() {

@@ -33,6 +33,11 @@ class Scheduler {
   // After late update: end-of-frame waits.
   void resumeEndOfFrame();
 
+  // Takes over what is still running in `previous`: after a world's teardown, the routines and
+  // delayed calls of the entities kept across the load. Their handles stay valid, as numbering
+  // goes on from `previous`; call it before anything starts here.
+  void takeOver(Scheduler& previous);
+
  private:
   struct Slot {
     std::uint64_t id = 0;
@@ -53,14 +58,14 @@ class Scheduler {
 
   void step(std::size_t index);
   void finish(Slot& slot);
-  bool due(const Slot& slot) const;
+  bool due(Slot& slot);
   void compact();
 
   const Time* time_;
   std::vector<Slot> slots_;
   std::vector<DelayedCall> delayed_;
   std::uint64_t nextId_ = 1;
-  int depth_ = 0;  // > 0 while resuming; slots are only erased at depth 0
+  int depth_ = 0;  // > 0 while resuming; slots and calls are only erased at depth 0
 };
 
 }  // namespace engine

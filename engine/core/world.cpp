@@ -13,7 +13,7 @@ World::World(const Time& time, std::string name, Runtime* runtime)
     : time_(&time), runtime_(runtime), name_(std::move(name)), scheduler_(time) {}
 
 World::~World() {
-  if (!tearingDown_) teardown();
+  if (!tearingDown_) teardown(Unload::everything);
 }
 
 Entity& World::createEntity(std::string name, Entity* parent) {
@@ -237,7 +237,8 @@ void World::fixedStep() {
   const std::size_t count = components_.size();
   for (std::size_t i = 0; i < count; ++i) {
     Component* c = components_[i];
-    if (c == nullptr || !c->live_ || !c->started_ || !ComponentHooks::wantsFixedUpdate(*c)) continue;
+    if (c == nullptr || !c->live_ || !c->started_ || !ComponentHooks::wantsFixedUpdate(*c))
+      continue;
     guarded(*c, "fixed update", [&] { ComponentHooks::fixedUpdate(*c); });
   }
   for (std::size_t i = 0; i < systems_.size(); ++i) systems_[i]->fixedStep(*this);
@@ -268,7 +269,9 @@ void World::update() {
   }
 }
 
-void World::resumeRoutines() { scheduler_.resumeFrame(); }
+void World::resumeRoutines() {
+  scheduler_.resumeFrame();
+}
 
 void World::lateUpdate() {
   for (Component* c : lateOrder_) {
@@ -277,7 +280,9 @@ void World::lateUpdate() {
   }
 }
 
-void World::resumeEndOfFrame() { scheduler_.resumeEndOfFrame(); }
+void World::resumeEndOfFrame() {
+  scheduler_.resumeEndOfFrame();
+}
 
 void World::markDestroyed(Entity& entity) {
   if (entity.destroyPending_) return;
@@ -312,7 +317,8 @@ void World::destroyNow(Entity& root) {
     for (auto& c : e->components_) {
       if (c->created_) guarded(*c, "destroy", [&] { ComponentHooks::destroy(*c); });
       scheduler_.forget(*c);
-      std::replace(startQueue_.begin(), startQueue_.end(), c.get(), static_cast<Component*>(nullptr));
+      std::replace(startQueue_.begin(), startQueue_.end(), c.get(),
+                   static_cast<Component*>(nullptr));
     }
   }
   root.transform_.detachFromParent();
@@ -328,8 +334,9 @@ void World::compactLists() {
   if (lateAdded_.empty()) return;
   for (Component* c : lateAdded_) {
     const int key = c->lateUpdateOrder();
-    auto at = std::upper_bound(lateOrder_.begin(), lateOrder_.end(), key,
-                               [](int k, Component* other) { return k < other->lateUpdateOrder(); });
+    auto at =
+        std::upper_bound(lateOrder_.begin(), lateOrder_.end(), key,
+                         [](int k, Component* other) { return k < other->lateUpdateOrder(); });
     lateOrder_.insert(at, c);
   }
   lateAdded_.clear();
@@ -351,13 +358,13 @@ void World::notifyAppFocus(bool focused) {
   }
 }
 
-std::vector<std::unique_ptr<Entity>> World::teardown() {
+std::vector<std::unique_ptr<Entity>> World::teardown(Unload unload) {
   tearingDown_ = true;
   for (std::size_t i = 0; i < systems_.size(); ++i) systems_[i]->teardown(*this);
   std::vector<Entity*> doomedOrder;
   std::unordered_set<const Entity*> kept;
   for (Entity* root : roots_) {
-    if (root->keepAcrossLoads_) {
+    if (unload == Unload::keepMarked && root->keepAcrossLoads_) {
       std::vector<Entity*> subtree;
       collectSubtree(*root, subtree);
       kept.insert(subtree.begin(), subtree.end());

@@ -113,8 +113,12 @@ class World {
   void notifyAppPause(bool paused);
   void notifyAppFocus(bool focused);
 
+  enum class Unload {
+    keepMarked,  // a world load: roots marked to survive are handed out untouched
+    everything,  // shutting down: nothing survives
+  };
   // Runs the disable then destroy hooks of everything not kept; kept roots are handed out.
-  std::vector<std::unique_ptr<Entity>> teardown();
+  std::vector<std::unique_ptr<Entity>> teardown(Unload unload = Unload::keepMarked);
   // Takes in kept roots from the previous world; their components are not re-injected.
   void adopt(std::vector<std::unique_ptr<Entity>> kept);
 
@@ -144,11 +148,11 @@ class World {
   std::vector<std::unique_ptr<WorldSystem>> systems_;
   std::vector<std::unique_ptr<Entity>> entities_;  // creation order
   std::vector<Entity*> roots_;
-  std::vector<Component*> components_;    // creation order
-  std::vector<Component*> lateOrder_;     // late update order
-  std::vector<Component*> lateAdded_;     // join lateOrder_ at the end of the frame
-  std::vector<Component*> startQueue_;    // activation order
-  std::vector<Component*> startBatch_;    // the flush in progress
+  std::vector<Component*> components_;  // creation order
+  std::vector<Component*> lateOrder_;   // late update order
+  std::vector<Component*> lateAdded_;   // join lateOrder_ at the end of the frame
+  std::vector<Component*> startQueue_;  // activation order
+  std::vector<Component*> startBatch_;  // the flush in progress
   std::vector<Entity*> pendingDestroy_;
   std::uint64_t nextSerial_ = 1;
   bool started_ = false;

@@ -1,6 +1,7 @@
 #pragma once
 // The world's dependency container: one shared instance per type, bound by the world's installers
 // and injected into every component's `injected` fields before its creation hook.
+#include <type_traits>
 #include <typeindex>
 #include <unordered_map>
 

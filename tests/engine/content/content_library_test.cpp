@@ -1,0 +1,314 @@
+// Loading authored content from a folder: records, templates and worlds, the references between
+// them, and where every problem is reported.
+#include "engine/content/content_library.hpp"
+
+#include <gmock/gmock.h>
+#include <gtest/gtest.h>
+
+#include <fstream>
+#include <string>
+#include <tuple>
+#include <utility>
+#include <vector>
+
+#include "../storage/temp_folder.hpp"
+#include "../support/log_capture.hpp"
+#include "engine/content/type_registry.hpp"
+#include "engine/core/euler.hpp"
+#include "engine/core/time.hpp"
+#include "engine/core/world.hpp"
+
+namespace library_test {
+
+using engine::Entity;
+using engine::Ref;
+using engine::Transform;
+
+struct Tuning : engine::ConfigRecord {
+  int speed = 0;
+  const Tuning* fallback = nullptr;
+  Ref<Entity> shell;
+  static constexpr auto fields() {
+    using engine::field;
+    return std::tuple{field("speed", &Tuning::speed), field("fallback", &Tuning::fallback),
+                      field("shell", &Tuning::shell)};
+  }
+};
+
+class Lamp : public engine::Component {};
+
+class Turret : public engine::Component {
+ public:
+  int range = 0;
+  const Tuning* tuning = nullptr;
+  Ref<Entity> target;
+  Ref<Transform> pivot;
+  Ref<Turret> partner;
+  Ref<Entity> shell;
+  std::vector<Ref<Entity>> patrol;
+  engine::Container* container = nullptr;
+
+  static constexpr auto fields() {
+    using engine::field;
+    return std::tuple{
+        field("range", &Turret::range),     field("tuning", &Turret::tuning),
+        field("target", &Turret::target),   field("pivot", &Turret::pivot),
+        field("partner", &Turret::partner), field("shell", &Turret::shell),
+        field("patrol", &Turret::patrol),   engine::injected("container", &Turret::container)};
+  }
+};
+
+}  // namespace library_test
+
+namespace engine {
+namespace {
+
+using library_test::Lamp;
+using library_test::Tuning;
+using library_test::Turret;
+using ::testing::Contains;
+using ::testing::IsEmpty;
+using ::testing::StartsWith;
+
+using Files = std::vector<std::pair<std::string, std::string>>;
+
+// Type names as content writes them.
+constexpr const char* kTuning = "library_test::Tuning";
+constexpr const char* kTurret = "library_test::Turret";
+constexpr const char* kLamp = "library_test::Lamp";
+
+std::string replaceAll(std::string text, const std::string& from, const std::string& to) {
+  for (auto at = text.find(from); at != std::string::npos; at = text.find(from, at + to.size())) {
+    text.replace(at, from.size(), to);
+  }
+  return text;
+}
+
+// Content is written with $TUNING, $TURRET and $LAMP for the type names.
+std::string withTypes(std::string json) {
+  json = replaceAll(std::move(json), "$TUNING", kTuning);
+  json = replaceAll(std::move(json), "$TURRET", kTurret);
+  return replaceAll(std::move(json), "$LAMP", kLamp);
+}
+
+const Files kHarbour = {
+    {"config/fast.json",
+     R"({"type": "$TUNING", "id": "fast",
+         "fields": {"speed": 9, "fallback": "slow", "shell": "@T_Shell"}})"},
+    {"config/slow.json", R"({"type": "$TUNING", "id": "slow", "fields": {"speed": 2}})"},
+    {"templates/T_Shell.json",
+     R"({"name": "T_Shell", "components": [{"type": "$LAMP"}], "children": [{"name": "Core"}]})"},
+    {"templates/T_Gun.json",
+     R"({"name": "T_Gun", "children": [{"name": "Barrel"}],
+         "components": [{"type": "$TURRET", "fields": {"range": 4, "tuning": "fast",
+                                                       "target": "T_Gun/Barrel",
+                                                       "shell": "@T_Shell"}}]})"},
+    {"worlds/harbour.json",
+     R"({"name": "Harbour", "entities": [
+          {"name": "Dock", "active": false, "layer": 2, "position": [1, 2, 3],
+           "rotation": [0, 90, 0], "scale": [2, 2, 2], "children": [{"name": "Crane"}],
+           "components": [{"type": "$TURRET", "enabled": false,
+                           "fields": {"range": 12, "tuning": "slow", "target": "Dock/Crane",
+                                      "pivot": "Dock/Crane", "partner": "Tower",
+                                      "patrol": ["Tower", "Dock/Crane"], "shell": "@T_Gun"}}]},
+          {"name": "Tower", "components": [{"type": "$TURRET"}]}]})"},
+};
+
+class ContentLibraryTest : public ::testing::Test {
+ protected:
+  ContentLibraryTest() {
+    types.component<Turret>();
+    types.component<Lamp>();
+    types.record<Tuning>();
+  }
+
+  void write(const Files& files) {
+    for (const auto& [path, json] : files) {
+      const auto full = folder.path() / path;
+      std::filesystem::create_directories(full.parent_path());
+      std::ofstream(full) << withTypes(json);
+    }
+  }
+
+  std::string problemList() const {
+    std::string text;
+    for (const ContentProblem& p : library.problems()) text += p.text() + "\n";
+    return text;
+  }
+
+  test_support::LogCapture log;
+  test_support::TempFolder folder;
+  TypeRegistry types;
+  ContentLibrary library{types};
+  Time idle;
+};
+
+TEST_F(ContentLibraryTest, ResolvesRecordsTemplatesAndWorldReferences) {
+  write(kHarbour);
+
+  ASSERT_TRUE(library.load(folder.path())) << problemList();
+  ASSERT_TRUE(library.checkWorlds()) << problemList();
+  EXPECT_THAT(library.problems(), IsEmpty());
+
+  const Tuning* fast = library.record<Tuning>("fast");
+  const Tuning* slow = library.record<Tuning>("slow");
+  ASSERT_NE(fast, nullptr);
+  ASSERT_NE(slow, nullptr);
+  EXPECT_EQ(fast->speed, 9);
+  EXPECT_EQ(fast->fallback, slow);
+  EXPECT_EQ(fast->shell, library.templateRoot("T_Shell")) << "records may name templates";
+
+  Entity* gun = library.templateRoot("T_Gun");
+  ASSERT_NE(gun, nullptr);
+  const Turret& gunTurret = *gun->getComponent<Turret>();
+  EXPECT_EQ(gunTurret.range, 4);
+  EXPECT_EQ(gunTurret.tuning, fast);
+  EXPECT_EQ(gunTurret.target, gun->child(0));
+  EXPECT_EQ(gunTurret.shell, library.templateRoot("T_Shell"));
+  EXPECT_EQ(library.worldNames(), std::vector<std::string>{"Harbour"});
+}
+
+TEST_F(ContentLibraryTest, BuildsFreshEntitiesAsAuthoredEveryTime) {
+  write(kHarbour);
+  ASSERT_TRUE(library.load(folder.path())) << problemList();
+  World first(idle, "Harbour");
+  World second(idle, "Harbour");
+
+  ASSERT_TRUE(library.buildWorld("Harbour", first));
+  ASSERT_TRUE(library.buildWorld("Harbour", second));
+
+  for (World* world : {&first, &second}) {
+    Entity* dock = world->findEntity("Dock");
+    Entity* crane = world->findEntity("Dock/Crane");
+    Entity* tower = world->findEntity("Tower");
+    ASSERT_TRUE(dock && crane && tower);
+    EXPECT_FALSE(dock->activeSelf());
+    EXPECT_EQ(dock->layer(), 2);
+    EXPECT_EQ(dock->transform().localPosition(), glm::vec3(1.0f, 2.0f, 3.0f));
+    EXPECT_EQ(dock->transform().localRotation(), math::fromEuler({0.0f, 90.0f, 0.0f}));
+    EXPECT_EQ(dock->transform().localScale(), glm::vec3(2.0f));
+    const Turret& turret = *dock->getComponent<Turret>();
+    EXPECT_FALSE(turret.enabled());
+    EXPECT_EQ(turret.range, 12);
+    EXPECT_EQ(turret.tuning, library.record<Tuning>("slow"));
+    EXPECT_EQ(turret.target, crane);
+    EXPECT_EQ(turret.pivot, &crane->transform());
+    EXPECT_EQ(turret.partner, tower->getComponent<Turret>());
+    EXPECT_EQ(turret.patrol, (std::vector<Ref<Entity>>{tower, crane}));
+    EXPECT_EQ(turret.shell, library.templateRoot("T_Gun"));
+  }
+  EXPECT_NE(first.findEntity("Dock"), second.findEntity("Dock"));
+}
+
+struct ProblemCase {
+  const char* name;
+  Files files;
+  std::string expected;  // the start of the problem's text: "file:pointer: message"
+};
+
+class ContentProblemTest : public ContentLibraryTest,
+                           public ::testing::WithParamInterface<ProblemCase> {};
+
+TEST_P(ContentProblemTest, IsReportedWithItsFileAndPointer) {
+  write(GetParam().files);
+
+  const bool loaded = library.load(folder.path());
+  const bool worlds = library.checkWorlds();
+
+  EXPECT_FALSE(loaded && worlds);
+  std::vector<std::string> texts;
+  for (const ContentProblem& p : library.problems()) texts.push_back(p.text());
+  EXPECT_THAT(texts, Contains(StartsWith(GetParam().expected))) << problemList();
+}
+
+// A world with one turret whose fields are given.
+Files turretWorld(const std::string& fields) {
+  return {{"worlds/w.json", R"({"name": "W", "entities": [{"name": "Dock",
+            "children": [{"name": "Crane"}],
+            "components": [{"type": "$TURRET", "fields": )" +
+                                fields + "}]}]}"}};
+}
+
+Files plus(Files files, const Files& more) {
+  files.insert(files.end(), more.begin(), more.end());
+  return files;
+}
+
+const Files kSlow = {{"config/slow.json", R"({"type": "$TUNING", "id": "slow"})"}};
+
+INSTANTIATE_TEST_SUITE_P(
+    Problems, ContentProblemTest,
+    ::testing::Values(
+        ProblemCase{
+            "UnknownComponentType",
+            {{"worlds/w.json",
+              R"({"name": "W", "entities": [{"name": "A", "components": [{"type": "Nope"}]}]})"}},
+            "worlds/w.json:/entities/0/components/0/type: unknown component type 'Nope'"},
+        ProblemCase{"UnknownField", turretWorld(R"({"rnage": 3})"),
+                    "worlds/w.json:/entities/0/components/0/fields/rnage: unknown member"},
+        ProblemCase{"InjectedFieldAuthored", turretWorld(R"({"container": "x"})"),
+                    "worlds/w.json:/entities/0/components/0/fields/container: member is filled at "
+                    "run time"},
+        ProblemCase{"WrongJsonType", turretWorld(R"({"range": "far"})"),
+                    "worlds/w.json:/entities/0/components/0/fields/range: expected integer, "
+                    "found string"},
+        ProblemCase{"UnresolvablePath", turretWorld(R"({"target": "Dock/Winch"})"),
+                    "worlds/w.json:/entities/0/components/0/fields/target: no entity at path "
+                    "'Dock/Winch'"},
+        ProblemCase{"EntityLacksTheComponent", turretWorld(R"({"partner": "Dock/Crane"})"),
+                    "worlds/w.json:/entities/0/components/0/fields/partner: 'Dock/Crane' does not "
+                    "carry a library_test::Turret"},
+        ProblemCase{"UnresolvablePathInAList", turretWorld(R"({"patrol": ["Dock", "Quay"]})"),
+                    "worlds/w.json:/entities/0/components/0/fields/patrol/1: no entity at path "
+                    "'Quay'"},
+        ProblemCase{"UnknownTemplate", turretWorld(R"({"shell": "@T_Missing"})"),
+                    "worlds/w.json:/entities/0/components/0/fields/shell: no template named "
+                    "'T_Missing'"},
+        ProblemCase{"UnknownRecord", plus(kSlow, turretWorld(R"({"tuning": "medium"})")),
+                    "worlds/w.json:/entities/0/components/0/fields/tuning: no record with id "
+                    "'medium'"},
+        ProblemCase{
+            "UnknownEntityMember",
+            {{"worlds/w.json", R"({"name": "W", "entities": [{"name": "A", "chidren": []}]})"}},
+            "worlds/w.json:/entities/0/chidren: unknown entity member"},
+        ProblemCase{
+            "ProblemInsideATemplate",
+            {{"templates/T_A.json",
+              R"({"name": "T_A", "children": [{"name": "B", "components": [{"type": "$TURRET", "fields": {"target": "T_A/C"}}]}]})"}},
+            "templates/T_A.json:/children/0/components/0/fields/target: no entity at path "
+            "'T_A/C'"},
+        ProblemCase{
+            "RecordFieldOfTheWrongType",
+            {{"config/a.json", R"({"type": "$TUNING", "id": "a", "fields": {"speed": true}})"}},
+            "config/a.json:/fields/speed: expected integer, found boolean"},
+        ProblemCase{"UnknownRecordType",
+                    {{"config/a.json", R"({"type": "Gadget", "id": "a"})"}},
+                    "config/a.json:/type: unknown record type 'Gadget'"},
+        ProblemCase{"DuplicateRecordId",
+                    plus(kSlow, {{"config/slow2.json", R"({"type": "$TUNING", "id": "slow"})"}}),
+                    "config/slow2.json:/id: the id 'slow' is used by another record"},
+        ProblemCase{"DuplicateTemplate",
+                    {{"templates/a.json", R"({"name": "T_A"})"},
+                     {"templates/b.json", R"({"name": "T_A"})"}},
+                    "templates/b.json:/name: another template is named 'T_A'"},
+        ProblemCase{"DuplicateWorld",
+                    {{"worlds/a.json", R"({"name": "W", "entities": []})"},
+                     {"worlds/b.json", R"({"name": "W", "entities": []})"}},
+                    "worlds/b.json:/name: another world is named 'W'"},
+        ProblemCase{"InvalidJson",
+                    {{"config/broken.json", R"({"type": )"}},
+                    "config/broken.json:/: is not valid JSON"}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+TEST_F(ContentLibraryTest, BuildingAWorldWithProblemsSaysSo) {
+  write(turretWorld(R"({"target": "Dock/Winch"})"));
+  ASSERT_TRUE(library.load(folder.path())) << "worlds are only parsed when loading";
+  World world(idle, "W");
+
+  EXPECT_FALSE(library.buildWorld("W", world));
+  EXPECT_THAT(log.text(), ::testing::HasSubstr("no entity at path 'Dock/Winch'"));
+  EXPECT_FALSE(library.buildWorld("Atlantis", world));
+}
+
+}  // namespace
+}  // namespace engine
