@@ -22,7 +22,10 @@ class Time {
   // Last write wins; windows only ever write 0 and 1.
   void setTimeScale(float scale) { timeScale_ = scale < 0.0f ? 0.0f : scale; }
   void setTargetFrameRate(int fps) { targetFrameRate_ = fps; }
-  void setFixedDeltaTime(float step) { fixedDeltaTime_ = step; }
+  // A step of zero would owe infinitely many steps per frame.
+  void setFixedDeltaTime(float step) {
+    fixedDeltaTime_ = step < kMinimumFixedStep ? kMinimumFixedStep : step;
+  }
 
   // Starts a frame: unscaled frame time in, scaled time derived from it. Long frames are clamped
   // so a stall does not fling every mover across the world.
@@ -54,6 +57,7 @@ class Time {
   }
 
   static constexpr float kMaximumDeltaTime = 1.0f / 3.0f;
+  static constexpr float kMinimumFixedStep = 1.0f / 1000.0f;
 
  private:
   float timeScale_ = 1.0f;
