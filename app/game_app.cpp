@@ -29,6 +29,7 @@ GameApp::GameApp(AppSettings settings)
   services.ads = &ads_;
   services.reachability = &reachability_;
   services.vibration = &vibration_;
+  services.audio = &audio_;
   runtime_ = std::make_unique<engine::Runtime>(source_, services);
 }
 

@@ -6,6 +6,7 @@
 #include <string>
 
 #include "app/content_world_source.hpp"
+#include "engine/audio/silent_audio_device.hpp"
 #include "engine/content/content_library.hpp"
 #include "engine/content/type_registry.hpp"
 #include "engine/core/runtime.hpp"
@@ -60,6 +61,7 @@ class GameApp {
   engine::SystemReachability reachability_;
   engine::FakeAds ads_;
   engine::RecordingVibration vibration_;
+  engine::SilentAudioDevice audio_;
   std::unique_ptr<engine::Runtime> runtime_;
 };
 

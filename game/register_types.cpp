@@ -1,7 +1,6 @@
 #include "game/register_types.hpp"
 
-#include "engine/animation/animator.hpp"
-#include "engine/audio/audio_source.hpp"
+#include "engine/content/engine_types.hpp"
 #include "game/camera/camera_main.hpp"
 #include "game/core/audio_manager.hpp"
 #include "game/core/bootstrap.hpp"
@@ -19,8 +18,7 @@
 void RegisterGameTypes(engine::TypeRegistry& types) {
   types.record<LevelDataSO>();
 
-  types.component<engine::Animator>();
-  types.component<engine::AudioSource>();
+  engine::registerEngineTypes(types);
 
   types.component<Bootstrap>();
   types.component<FirstMonoInstaller>();

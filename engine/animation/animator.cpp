@@ -2,11 +2,15 @@
 
 #include <algorithm>
 
+#include "engine/animation/animation_world.hpp"
+#include "engine/core/entity.hpp"
 #include "engine/core/log.hpp"
+#include "engine/core/world.hpp"
 
 namespace engine {
 
 AnimatorParameter* Animator::find(std::string_view name, AnimatorParameterType type) {
+  bindController();
   for (AnimatorParameter& p : parameters_) {
     if (p.name == name && p.type == type) return &p;
   }
@@ -18,10 +22,22 @@ AnimatorParameter* Animator::find(std::string_view name, AnimatorParameterType t
 }
 
 const AnimatorParameter* Animator::find(std::string_view name) const {
-  for (const AnimatorParameter& p : parameters_) {
+  for (const AnimatorParameter& p : parameterList()) {
     if (p.name == name) return &p;
   }
   return nullptr;
+}
+
+// Before the controller is bound (an animator that was never created), its starting values are
+// the answer.
+const std::vector<AnimatorParameter>& Animator::parameterList() const {
+  if (controller_ != nullptr && boundController_ != controller_) return controller_->parameters;
+  return parameters_;
+}
+
+void Animator::addParameter(AnimatorParameter parameter) {
+  bindController();
+  parameters_.push_back(std::move(parameter));
 }
 
 void Animator::setTrigger(std::string_view name) {
@@ -51,6 +67,65 @@ float Animator::getFloat(std::string_view name) const {
 int Animator::getInteger(std::string_view name) const {
   const auto* p = find(name);
   return p != nullptr ? static_cast<int>(p->value) : 0;
+}
+
+void Animator::setController(const AnimatorController* controller) {
+  controller_ = controller;
+  bindController();
+}
+
+void Animator::bindController() {
+  if (controller_ == boundController_) return;
+  boundController_ = controller_;
+  if (controller_ != nullptr) {
+    parameters_ = controller_->parameters;
+    if (!controller_->playable()) {
+      log::warn("{}: controller '{}' has no states or was never linked; nothing plays", describe(),
+                controller_->id());
+    }
+  }
+  rewind();
+}
+
+void Animator::rewind() {
+  ++generation_;
+  for (AnimatorParameter& p : parameters_) {
+    if (p.type == AnimatorParameterType::trigger) p.value = 0.0f;
+  }
+  const bool playable = boundController_ != nullptr && boundController_->playable();
+  state_ = playable ? boundController_->entryIndex() : -1;
+  stateTime_ = 0.0;
+  entered_ = true;
+  targetsResolved_ = false;
+}
+
+void Animator::onEnable() {
+  bindController();
+  world().system<AnimationWorld>().add(*this);
+}
+
+void Animator::onDisable() {
+  if (auto* system = world().findSystem<AnimationWorld>()) system->remove(*this);
+  // Still enabled means the entity went inactive rather than this component being switched off.
+  if (enabled()) rewind();
+}
+
+const AnimatorState* Animator::currentState() const {
+  if (controller_ == nullptr || !controller_->playable()) return nullptr;
+  const int index = boundController_ == controller_ ? state_ : controller_->entryIndex();
+  return &controller_->states[static_cast<std::size_t>(index)];
+}
+
+bool Animator::isPlaying(std::string_view stateName) const {
+  const AnimatorState* state = currentState();
+  return state != nullptr && state->name == stateName;
+}
+
+float Animator::normalizedTime() const {
+  const AnimatorState* state = currentState();
+  if (state == nullptr) return 0.0f;
+  if (state->clip.length <= 0.0f) return entered_ ? 0.0f : 1.0f;
+  return static_cast<float>(stateTime_ / state->clip.length);
 }
 
 }  // namespace engine

@@ -1,28 +1,40 @@
 #pragma once
-// An animation state machine's parameters: bools, floats, ints and triggers set by game code and
-// read by the controller. A name the controller lacks is ignored with one warning.
+// Plays an animation state machine on its entity. Game code sets parameters by name; each frame
+// the animation phase advances the controller's states and transitions, sends clip events to the
+// entity's components, moves the entity itself by root motion (only while that is switched on)
+// and poses its named children. A parameter name the animator lacks is ignored with one warning.
+//
+// Disabling the component freezes it where it is; enabling it again resumes. Deactivating the
+// entity rewinds it to the entry state and clears its triggers, so the next activation plays from
+// the start (triggers set while inactive, or by a sibling's enable hook, still count).
+#include <cstdint>
 #include <string>
+#include <string_view>
 #include <tuple>
 #include <vector>
 
+#include "engine/animation/animator_controller.hpp"
+#include "engine/animation/animator_parameter.hpp"
+#include "engine/animation/named_enum_codec.hpp"
 #include "engine/content/fields.hpp"
 #include "engine/core/component.hpp"
+#include "engine/core/ref.hpp"
+#include "engine/core/transform.hpp"
 
 namespace engine {
 
-enum class AnimatorParameterType : int { boolean = 0, floating = 1, integer = 2, trigger = 3 };
-
-struct AnimatorParameter {
-  std::string name;
-  AnimatorParameterType type = AnimatorParameterType::boolean;
-  float value = 0.0f;  // bools and triggers as 0/1, ints as whole numbers
-
-  static constexpr auto fields() {
-    return std::tuple{field("name", &AnimatorParameter::name),
-                      field("type", &AnimatorParameter::type),
-                      field("value", &AnimatorParameter::value)};
-  }
+enum class AnimatorUpdateMode : int {
+  normal = 0,    // game time: frozen while the time scale is 0
+  unscaled = 1,  // the unscaled clock, for interface animators that play over a paused game
 };
+
+inline constexpr EnumName<AnimatorUpdateMode> kAnimatorUpdateModeNames[] = {
+    {"normal", AnimatorUpdateMode::normal},
+    {"unscaled", AnimatorUpdateMode::unscaled},
+};
+
+template <>
+struct Codec<AnimatorUpdateMode> : NamedEnumCodec<AnimatorUpdateMode, kAnimatorUpdateModeNames> {};
 
 class Animator : public Component {
  public:
@@ -37,18 +49,90 @@ class Animator : public Component {
   int getInteger(std::string_view name) const;
   bool triggerSet(std::string_view name) const { return getBool(name); }
 
-  std::size_t parameterCount() const { return parameters_.size(); }
-  const AnimatorParameter& parameter(std::size_t index) const { return parameters_.at(index); }
-  void addParameter(AnimatorParameter parameter) { parameters_.push_back(std::move(parameter)); }
+  // With a controller, its parameters in its order; without one, the authored list.
+  std::size_t parameterCount() const { return parameterList().size(); }
+  const AnimatorParameter& parameter(std::size_t index) const { return parameterList().at(index); }
+  void addParameter(AnimatorParameter parameter);
 
-  static constexpr auto fields() { return std::tuple{field("parameters", &Animator::parameters_)}; }
+  const AnimatorController* controller() const { return controller_; }
+  // The controller's parameters replace the animator's, at their starting values, and playback
+  // starts over from its entry state.
+  void setController(const AnimatorController* controller);
+
+  bool applyRootMotion() const { return applyRootMotion_; }
+  void setApplyRootMotion(bool on) { applyRootMotion_ = on; }
+  AnimatorUpdateMode updateMode() const { return updateMode_; }
+  void setUpdateMode(AnimatorUpdateMode mode) { updateMode_ = mode; }
+
+  // The state playing; null without a playable controller.
+  const AnimatorState* currentState() const;
+  bool isPlaying(std::string_view stateName) const;
+  // Seconds of the clip the current state has played (its speed applied), loops included.
+  double stateTime() const { return stateTime_; }
+  // Plays of the clip so far: 0.5 halfway through the first, 2 after two loops.
+  float normalizedTime() const;
+
+  static constexpr auto fields() {
+    return std::tuple{field("parameters", &Animator::parameters_),
+                      field("controller", &Animator::controller_),
+                      field("applyRootMotion", &Animator::applyRootMotion_),
+                      field("updateMode", &Animator::updateMode_)};
+  }
+
+ protected:
+  void onCreate() override { bindController(); }
+  void onEnable() override;
+  void onDisable() override;
 
  private:
+  friend class AnimationWorld;
+
+  // A few transitions within one frame are normal (a state left at its exit time for one whose
+  // condition already holds); a cycle of transitions that all hold is cut off here.
+  static constexpr int kMaxTransitionsPerStep = 8;
+
   AnimatorParameter* find(std::string_view name, AnimatorParameterType type);
   const AnimatorParameter* find(std::string_view name) const;
+  const std::vector<AnimatorParameter>& parameterList() const;
+  void bindController();
+  void rewind();
 
+  // Playback (animator_playback.cpp).
+  void advance(float seconds);
+  const AnimatorTransition* dueTransition() const;
+  double nextExitPoint() const;
+  bool mayLeave(const AnimatorTransition& transition) const;
+  bool conditionsHold(const AnimatorTransition& transition) const;
+  double exitPoint(const AnimatorTransition& transition) const;
+  double stateSpeed(const AnimatorState& state) const;
+  void take(const AnimatorTransition& transition);
+  bool playTo(const AnimatorState& state, double target, std::uint32_t generation);
+  void moveRoot(const AnimatorState& state, double from, double to);
+  void sendEvent(const std::string& method);
+  void resolveChannelTargets();
+  void applyPose();
+
+  // Authored.
   std::vector<AnimatorParameter> parameters_;
-  std::vector<std::string> warned_;
+  const AnimatorController* controller_ = nullptr;
+  bool applyRootMotion_ = false;
+  AnimatorUpdateMode updateMode_ = AnimatorUpdateMode::normal;
+
+  // The controller whose parameters parameters_ holds; playback below is in its terms.
+  const AnimatorController* boundController_ = nullptr;
+  int state_ = -1;          // index into the bound controller's states; -1 plays nothing
+  double stateTime_ = 0.0;  // seconds of clip played in the current state
+  bool entered_ = true;     // the current state has not played yet: events at 0 are still due
+  bool targetsResolved_ = false;
+  // Bumped whenever playback is rewound or rebound, so a step can tell that an event handler
+  // pulled the ground from under it.
+  std::uint32_t generation_ = 0;
+  // One per pose channel of the controller (AnimatorState::firstChannel); null when not found.
+  std::vector<Ref<Transform>> channelTargets_;
+
+  std::vector<std::string> warned_;  // parameter names already reported
+  std::vector<std::string> unreceivedEvents_;
+  bool warnedMissingChannel_ = false;
 };
 
 }  // namespace engine

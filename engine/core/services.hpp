@@ -4,6 +4,7 @@ namespace engine {
 
 class AnalyticsService;
 class AdsService;
+class AudioDevice;
 class ReachabilityService;
 class VibrationService;
 
@@ -12,6 +13,8 @@ struct Services {
   AdsService* ads = nullptr;
   ReachabilityService* reachability = nullptr;
   VibrationService* vibration = nullptr;
+  // The sound output every world plays through; its global volume outlives world loads.
+  AudioDevice* audio = nullptr;
 };
 
 }  // namespace engine

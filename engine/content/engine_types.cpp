@@ -1,0 +1,13 @@
+#include "engine/content/engine_types.hpp"
+
+#include "engine/animation/register_types.hpp"
+#include "engine/render/register_types.hpp"
+
+namespace engine {
+
+void registerEngineTypes(TypeRegistry& types) {
+  registerAnimationTypes(types);
+  registerRenderTypes(types);
+}
+
+}  // namespace engine
