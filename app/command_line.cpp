@@ -29,6 +29,7 @@ int runFromCommandLine(int argc, char** argv) {
   cli.add_option("--trace", options.traceFile,
                  "Write hub events, saves and analytics as JSON lines");
   cli.add_option("--script", script, "Play a scenario file (headless)");
+  cli.add_option("--seed", options.app.seed, "Seed of the game's random source");
   options.app.contentDir = ISLAND_CONTENT_DIR;
   CLI11_PARSE(cli, argc, argv);
 

@@ -31,6 +31,7 @@ GameApp::GameApp(AppSettings settings)
   services.vibration = &vibration_;
   services.audio = &audio_;
   runtime_ = std::make_unique<engine::Runtime>(source_, services);
+  runtime_->random().seed(settings_.seed);
 }
 
 GameApp::~GameApp() {

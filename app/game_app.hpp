@@ -1,6 +1,7 @@
 #pragma once
 // The game as one object: content, outside services and the runtime, wired together. The desktop
 // loop, the headless runner, scenarios and tests all drive it the same way.
+#include <cstdint>
 #include <filesystem>
 #include <memory>
 #include <string>
@@ -22,6 +23,7 @@ struct AppSettings {
   std::filesystem::path dataDir;  // empty: the per-user data folder
   std::string startWorld = "Start";
   bool clearData = false;
+  std::uint32_t seed = 1;  // of the game's random source, so runs repeat
   // Tests pass a memory sink; otherwise analytics go to a JSON-lines file in the data folder.
   engine::AnalyticsService* analytics = nullptr;
 };

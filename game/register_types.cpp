@@ -10,13 +10,19 @@
 #include "game/core/level_manager.hpp"
 #include "game/core/main_canvas.hpp"
 #include "game/core/time_manager.hpp"
+#include "game/economy/game_resource_config_so.hpp"
 #include "game/economy/game_resource_manager.hpp"
+#include "game/economy/rare_crystal_config_so.hpp"
 #include "game/pools/pool_manager.hpp"
 #include "game/world/fog_manager.hpp"
+#include "game/world/location_config_so.hpp"
 #include "game/world/location_main.hpp"
 
 void RegisterGameTypes(engine::TypeRegistry& types) {
   types.record<LevelDataSO>();
+  types.record<GameResourceConfigSO>();
+  types.record<RareCrystalConfigSO>();
+  types.record<LocationConfigSO>();
 
   engine::registerEngineTypes(types);
 
