@@ -1,11 +1,13 @@
 #include "engine/content/engine_types.hpp"
 
 #include "engine/animation/register_types.hpp"
+#include "engine/physics/register_types.hpp"
 #include "engine/render/register_types.hpp"
 
 namespace engine {
 
 void registerEngineTypes(TypeRegistry& types) {
+  registerPhysicsTypes(types);
   registerAnimationTypes(types);
   registerRenderTypes(types);
 }
