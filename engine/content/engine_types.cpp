@@ -3,6 +3,7 @@
 #include "engine/animation/register_types.hpp"
 #include "engine/physics/register_types.hpp"
 #include "engine/render/register_types.hpp"
+#include "engine/ui/register_types.hpp"
 
 namespace engine {
 
@@ -10,6 +11,7 @@ void registerEngineTypes(TypeRegistry& types) {
   registerPhysicsTypes(types);
   registerAnimationTypes(types);
   registerRenderTypes(types);
+  registerUiTypes(types);
 }
 
 }  // namespace engine

@@ -1,0 +1,120 @@
+#include "engine/ui/canvas_layout.hpp"
+
+#include <glm/common.hpp>
+
+#include "engine/core/entity.hpp"
+#include "engine/ui/canvas.hpp"
+#include "engine/ui/rect_transform.hpp"
+#include "engine/ui/selectable.hpp"
+
+namespace engine {
+
+namespace {
+
+float fitScale(const Canvas& canvas, glm::vec2 screen) {
+  const glm::vec2 reference = canvas.referenceResolution();
+  const float side = canvas.match() == CanvasMatch::width ? reference.x : reference.y;
+  const float pixels = canvas.match() == CanvasMatch::width ? screen.x : screen.y;
+  // A zero reference or screen would divide by zero further down; draw at one to one instead.
+  if (!(side > 0.0f) || !(pixels > 0.0f)) return 1.0f;
+  return pixels / side;
+}
+
+}  // namespace
+
+void CanvasLayout::run(Canvas& canvas, glm::vec2 screen) {
+  Entity& root = canvas.entity();
+  RectTransform* rootRect = root.getComponent<RectTransform>();
+  Frame frame;
+  frame.pivot = rootRect != nullptr ? rootRect->pivot() : glm::vec2(0.5f);
+  if (canvas.screenSpace()) {
+    const float scale = fitScale(canvas, screen);
+    frame.size = screen / scale;
+    frame.origin = frame.pivot * screen;
+    frame.scale = glm::vec2(scale);
+    frame.canvasScale = scale;
+    // The canvas transform maps canvas units to pixels, so world positions of its elements are
+    // screen positions: moving an element's world position by 100 moves it 100 pixels.
+    Transform& t = root.transform();
+    t.setPosition({frame.origin, 0.0f});
+    t.setRotation(glm::quat(1.0f, 0.0f, 0.0f, 0.0f));
+    t.setLocalScale(glm::vec3(scale));
+  } else {
+    frame.size = rootRect != nullptr ? rootRect->sizeDelta() : glm::vec2(0.0f);
+  }
+  canvas.scaleFactor_ = frame.canvasScale;
+  canvas.size_ = frame.size;
+  frame.group = groupStateOf(root);
+  if (rootRect != nullptr) {
+    rootRect->placed_ = true;
+    store(*rootRect, frame.size, frame.origin, frame.scale, frame, frame.group.alpha);
+    show(rootRect->selectable(), frame.group.interactable);
+  }
+  children(root, frame);
+}
+
+void CanvasLayout::children(const Entity& parent, const Frame& frame) {
+  for (const Transform* child : parent.transform().children()) {
+    Entity& entity = child->entity();
+    if (!entity.activeInHierarchy()) continue;
+    // Without a rect transform the subtree is not part of the canvas.
+    if (auto* rect = entity.getComponent<RectTransform>()) element(*rect, frame);
+  }
+}
+
+void CanvasLayout::element(RectTransform& rect, const Frame& parent) {
+  const glm::vec2 parentMin = -parent.pivot * parent.size;
+  const glm::vec2 anchorMin = parentMin + rect.anchorMin_ * parent.size;
+  const glm::vec2 anchorMax = parentMin + rect.anchorMax_ * parent.size;
+  const glm::vec2 size = (rect.anchorMax_ - rect.anchorMin_) * parent.size + rect.sizeDelta_;
+  const glm::vec2 reference = anchorMin + (anchorMax - anchorMin) * rect.pivot_;
+
+  Transform& t = rect.transform();
+  glm::vec3 local = t.localPosition();
+  if (!rect.placed_ || rect.placedUnder_ != t.parent()) {
+    // A transform still at the origin has not been placed by anyone: the anchors place it.
+    // Otherwise (moved before its first layout, or moved to another parent) it stays put.
+    if (!rect.placed_ && local.x == 0.0f && local.y == 0.0f) {
+      local = {reference + rect.anchoredPosition_, local.z};
+      t.setLocalPosition(local);
+    }
+    rect.placed_ = true;
+    rect.placedUnder_ = t.parent();
+  } else if (reference != rect.anchorReference_) {
+    // Only on a change, so a transform that code or a tween wrote is never rounded away.
+    local += glm::vec3(reference - rect.anchorReference_, 0.0f);
+    t.setLocalPosition(local);
+  }
+  rect.anchorReference_ = reference;
+
+  Frame frame;
+  frame.size = size;
+  frame.pivot = rect.pivot_;
+  frame.origin = parent.origin + parent.scale * glm::vec2(local);
+  frame.scale = parent.scale * glm::vec2(t.localScale());
+  frame.canvasScale = parent.canvasScale;
+  frame.group = parent.group.under(rect.group());
+  store(rect, size, frame.origin, frame.scale, parent, frame.group.alpha);
+  show(rect.selectable(), frame.group.interactable);
+  children(rect.entity(), frame);
+}
+
+void CanvasLayout::store(RectTransform& rect, glm::vec2 size, glm::vec2 origin, glm::vec2 scale,
+                         const Frame& parent, float alpha) {
+  rect.size_ = size;
+  const Rect local = rect.localRect();
+  const glm::vec2 a = origin + scale * local.min;
+  const glm::vec2 b = origin + scale * local.max;
+  // A negative scale mirrors the element; its rectangle is still min to max.
+  rect.screenRect_ = {glm::min(a, b), glm::max(a, b)};
+  rect.canvasScale_ = parent.canvasScale;
+  rect.groupAlpha_ = alpha;
+}
+
+void CanvasLayout::show(Selectable* selectable, bool groupsInteractable) {
+  if (selectable != nullptr && selectable->isActiveAndEnabled()) {
+    selectable->showState(groupsInteractable);
+  }
+}
+
+}  // namespace engine

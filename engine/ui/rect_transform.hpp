@@ -1,0 +1,96 @@
+#pragma once
+// Where an interface element sits in its parent's rectangle: anchors (fractions of the parent's
+// rectangle), a pivot (fraction of its own), a size added to the anchors' span, and the pivot's
+// offset from the anchors.
+//
+// The entity's Transform stays the one truth for position, so tweens and code that move interface
+// transforms just work. The layout pass places the transform from the anchors the first time it
+// meets the element, then only moves it by as much as the anchors' reference point moves (the
+// parent was resized or the screen changed). An element whose transform was already moved off
+// the local origin before its first layout keeps that place. anchoredPosition() is read back from
+// the transform. Rotation is drawn but ignored by rectangles and hit tests.
+#include <cstddef>
+#include <glm/vec2.hpp>
+#include <tuple>
+
+#include "engine/content/fields.hpp"
+#include "engine/core/component.hpp"
+#include "engine/ui/rect.hpp"
+
+namespace engine {
+
+class CanvasGroup;
+class Graphic;
+class Selectable;
+
+class RectTransform : public Component {
+ public:
+  glm::vec2 anchorMin() const { return anchorMin_; }
+  glm::vec2 anchorMax() const { return anchorMax_; }
+  void setAnchors(glm::vec2 min, glm::vec2 max) {
+    anchorMin_ = min;
+    anchorMax_ = max;
+  }
+  glm::vec2 pivot() const { return pivot_; }
+  void setPivot(glm::vec2 pivot) { pivot_ = pivot; }
+  // Size beyond the anchors' span, in canvas units; the whole size when both anchors meet.
+  glm::vec2 sizeDelta() const { return sizeDelta_; }
+  void setSizeDelta(glm::vec2 size) { sizeDelta_ = size; }
+  // The pivot's offset from the anchors' reference point, in canvas units.
+  glm::vec2 anchoredPosition() const;
+  void setAnchoredPosition(glm::vec2 position);
+
+  // Results of the last layout pass.
+  bool laidOut() const { return placed_; }
+  glm::vec2 size() const { return size_; }
+  // The element's rectangle around its pivot, in its own canvas units.
+  Rect localRect() const { return {-pivot_ * size_, (glm::vec2(1.0f) - pivot_) * size_}; }
+  // Screen pixels under a screen-space canvas; the canvas plane under a world-space one.
+  const Rect& screenRect() const { return screenRect_; }
+  // Screen pixels per canvas unit of the element's canvas.
+  float canvasScale() const { return canvasScale_; }
+  // The product of the alphas of the transparency groups around the element.
+  float groupAlpha() const { return groupAlpha_; }
+
+  // The first graphic, group and button or toggle on the element's entity, or null. Looked up
+  // again only when the entity gains components (it never loses one but with its life).
+  Graphic* graphic() const { return parts().graphic; }
+  CanvasGroup* group() const { return parts().group; }
+  Selectable* selectable() const { return parts().selectable; }
+
+  static constexpr auto fields() {
+    return std::tuple{field("anchorMin", &RectTransform::anchorMin_),
+                      field("anchorMax", &RectTransform::anchorMax_),
+                      field("pivot", &RectTransform::pivot_),
+                      field("sizeDelta", &RectTransform::sizeDelta_),
+                      field("anchoredPosition", &RectTransform::anchoredPosition_)};
+  }
+
+ private:
+  friend class CanvasLayout;
+
+  struct Parts {
+    Graphic* graphic = nullptr;
+    CanvasGroup* group = nullptr;
+    Selectable* selectable = nullptr;
+    std::size_t scanned = 0;  // the entity's component count when they were looked up
+  };
+  const Parts& parts() const;
+
+  glm::vec2 anchorMin_{0.5f};
+  glm::vec2 anchorMax_{0.5f};
+  glm::vec2 pivot_{0.5f};
+  glm::vec2 sizeDelta_{100.0f};
+  glm::vec2 anchoredPosition_{0.0f};  // authoritative only until the first layout
+
+  bool placed_ = false;
+  const Transform* placedUnder_ = nullptr;  // the parent the reference point was taken in
+  glm::vec2 anchorReference_{0.0f};         // in the parent's local space
+  glm::vec2 size_{0.0f};
+  Rect screenRect_;
+  float canvasScale_ = 1.0f;
+  float groupAlpha_ = 1.0f;
+  mutable Parts parts_;
+};
+
+}  // namespace engine
