@@ -6,8 +6,10 @@
 
 #include "engine/content/codec.hpp"
 #include "engine/core/event.hpp"
+#include "engine/ui/floating_joystick.hpp"
 #include "game/core/event_manager.hpp"
 #include "game/core/level_data_so.hpp"
+#include "game/enemies/robber_animation_event.hpp"
 #include "game/player/outfit_data.hpp"
 
 namespace island {
@@ -56,7 +58,7 @@ concept ScriptableHubArg = requires(const engine::Json& j, T& v, std::string& e)
   { HubArg<T>::read(j, v, e) } -> std::same_as<bool>;
 };
 
-// Calls visit(name, event) for every hub event, in declaration order.
+// Calls visit(name, event) for every hub event, in declaration order, then the other statics.
 template <class Visit>
 void forEachHubEvent(Visit&& visit) {
   visit("OnChangeTutorial", EventManager::OnChangeTutorial);
@@ -105,6 +107,10 @@ void forEachHubEvent(Visit&& visit) {
   visit("OnTakeReward", EventManager::OnTakeReward);
   visit("OnShadow", EventManager::OnShadow);
   visit("OnTutorAccumulate", EventManager::OnTutorAccumulate);
+  // The other static events of the game, named after their classes.
+  visit("FloatingJoystick.OnTap", engine::FloatingJoystick::OnTap);
+  visit("RobberAnimationEvent.OnTakePrincess", RobberAnimationEvent::OnTakePrincess);
+  visit("RobberAnimationEvent.OnEndTakePrincess", RobberAnimationEvent::OnEndTakePrincess);
 }
 
 }  // namespace island

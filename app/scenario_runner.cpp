@@ -9,6 +9,11 @@
 #include "engine/core/world.hpp"
 #include "engine/storage/data_folder.hpp"
 #include "engine/storage/save_folder.hpp"
+#include "engine/ui/canvas_input.hpp"
+#include "engine/ui/canvas_system.hpp"
+#include "engine/ui/floating_joystick.hpp"
+#include "engine/ui/rect_transform.hpp"
+#include "engine/ui/toggle.hpp"
 #include "game/core/level_manager.hpp"
 #include "game/core/save_data_managar.hpp"
 #include "game/core/tutorial_manager.hpp"
@@ -155,6 +160,8 @@ void ScenarioRunner::step(const engine::Json& step, std::size_t index, ScenarioR
     });
     if (!found) return fail("there is no hub event named '" + name + "'");
     if (!error.empty()) return fail(name + ": " + error);
+  } else if (action == "stick" || action == "tap" || action == "click" || action == "toggle") {
+    if (const std::string problem = pointerStep(action, step); !problem.empty()) fail(problem);
   } else if (action == "clearData") {
     app_->clearSavedData();
   } else if (action == "appPause") {
@@ -166,6 +173,54 @@ void ScenarioRunner::step(const engine::Json& step, std::size_t index, ScenarioR
   } else {
     fail("unknown step \"" + action + "\"");
   }
+}
+
+// Pointer steps go through the canvas input like a finger would, so shades block them.
+std::string ScenarioRunner::pointerStep(const std::string& action, const engine::Json& step) {
+  engine::World* world = app_->world();
+  if (world == nullptr) return "there is no world";
+  auto& input = world->system<engine::CanvasInput>();
+  const glm::vec2 screen = world->system<engine::CanvasSystem>().screenSize();
+  auto runFor = [&] {
+    if (step.contains("seconds")) {
+      app_->runFrames(static_cast<int>(std::ceil(step.value("seconds", 0.0) / dt_ - 1e-9)), dt_);
+    } else {
+      app_->runFrames(step.value("frames", 1), dt_);
+    }
+  };
+  if (action == "stick") {
+    engine::FloatingJoystick* stick = world->findFirst<engine::FloatingJoystick>();
+    if (stick == nullptr) return "there is no active joystick";
+    const glm::vec2 centre = stick->area(screen).centre();
+    const glm::vec2 offset{step.value("x", 0.0f), step.value("y", 0.0f)};
+    input.pointerDown(0, centre);
+    app_->frame(dt_);
+    input.pointerMove(0, centre + offset * stick->handleRangePixels());
+    runFor();
+    if (step.value("release", true)) {
+      input.pointerUp(0, centre + offset * stick->handleRangePixels());
+      app_->frame(dt_);
+    }
+    return {};
+  }
+  if (action == "tap") {
+    input.tap({step.value("x", 0.0f), step.value("y", 0.0f)});
+    app_->frame(dt_);
+    return {};
+  }
+  engine::Entity* entity = world->findEntity(step.value("entity", ""));
+  if (entity == nullptr) return "no entity '" + step.value("entity", "") + "'";
+  auto* rect = entity->getComponent<engine::RectTransform>();
+  if (rect == nullptr) return "'" + entity->path() + "' is not on a canvas";
+  if (action == "toggle") {
+    auto* toggle = entity->getComponent<engine::Toggle>();
+    if (toggle == nullptr) return "'" + entity->path() + "' has no toggle";
+    if (toggle->isOn() == step.value("on", true)) return {};
+  }
+  world->system<engine::CanvasSystem>().layout();
+  input.tap(rect->screenRect().centre());
+  app_->frame(dt_);
+  return {};
 }
 
 void ScenarioRunner::expect(const engine::Json& step, const std::string& where,

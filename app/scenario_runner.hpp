@@ -31,6 +31,8 @@ class ScenarioRunner {
  private:
   void step(const engine::Json& step, std::size_t index, ScenarioResult& result);
   void startRun();
+  // Stick, tap, click and toggle steps; a description of what went wrong, or empty.
+  std::string pointerStep(const std::string& action, const engine::Json& step);
   void expect(const engine::Json& step, const std::string& where, ScenarioResult& result);
 
   AppSettings settings_;

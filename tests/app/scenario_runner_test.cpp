@@ -1,0 +1,83 @@
+#include "app/scenario_runner.hpp"
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+#include <random>
+
+namespace {
+
+namespace fs = std::filesystem;
+
+// A world "W" with a button that finishes the tutorial, optionally under a shade that covers it.
+class ScenarioRunnerTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    root_ =
+        fs::temp_directory_path() / ("island-scenario-" + std::to_string(std::random_device{}()));
+    fs::create_directories(root_ / "content/worlds");
+    std::ofstream(root_ / "content/worlds/Island.json") << R"({"name": "Island", "entities": []})";
+  }
+  void TearDown() override { fs::remove_all(root_); }
+
+  void writeWorld(bool shaded) {
+    const std::string shade = shaded ? R"(, {"name": "Shade", "components": [
+          {"type": "engine::RectTransform", "fields": {"anchorMin": [0, 0], "anchorMax": [1, 1]}},
+          {"type": "engine::Image"}]})"
+                                     : "";
+    std::ofstream(root_ / "content/worlds/W.json") << R"({"name": "W", "entities": [
+      {"name": "Managers", "components": [{"type": "LevelManager", "fields": {
+        "_openWorldScene": "Island", "_tutorialWorldScene": "W", "_testScene": "Test"}}]},
+      {"name": "Canvas", "components": [
+        {"type": "engine::Canvas", "fields": {"referenceResolution": [1080, 1920]}},
+        {"type": "engine::RectTransform", "fields": {"anchorMin": [0, 0], "anchorMax": [1, 1]}}],
+       "children": [
+        {"name": "Finish", "components": [
+          {"type": "engine::RectTransform", "fields": {"sizeDelta": [300, 120]}},
+          {"type": "engine::Image"},
+          {"type": "engine::Button", "fields": {"listeners": [
+            {"target": "Managers", "component": "LevelManager", "method": "FinishTutorial"}]}}]})" +
+                                                          shade + R"(]}]})";
+  }
+
+  island::ScenarioResult play(const char* steps) {
+    island::AppSettings settings;
+    settings.contentDir = root_ / "content";
+    settings.dataDir = root_ / "data";
+    settings.startWorld = "W";
+    island::ScenarioRunner runner(settings);
+    return runner.run(engine::Json::parse(steps));
+  }
+
+  fs::path root_;
+};
+
+TEST_F(ScenarioRunnerTest, ClickingAButtonByPathRunsItsAuthoredListener) {
+  writeWorld(/*shaded=*/false);
+  const auto result = play(R"({"steps": [
+    {"do": "start"}, {"do": "frames", "count": 2},
+    {"do": "click", "entity": "Canvas/Finish"},
+    {"do": "frames", "count": 1},
+    {"expect": "world", "equals": "Island"},
+    {"expect": "analytics", "name": "tutorial", "params": {"scene": "01_completed"}, "count": 1}
+  ]})");
+  EXPECT_TRUE(result.passed()) << ::testing::PrintToString(result.failures);
+  EXPECT_EQ(result.stepsRun, 6);
+}
+
+TEST_F(ScenarioRunnerTest, AShadeOverTheButtonBlocksTheClickAndFailuresAreReported) {
+  writeWorld(/*shaded=*/true);
+  const auto result = play(R"({"steps": [
+    {"do": "start"}, {"do": "frames", "count": 2},
+    {"do": "click", "entity": "Canvas/Finish"},
+    {"do": "frames", "count": 1},
+    {"expect": "world", "equals": "Island"},
+    {"do": "click", "entity": "Canvas/Nowhere"}
+  ]})");
+  ASSERT_EQ(result.failures.size(), 2u) << ::testing::PrintToString(result.failures);
+  EXPECT_NE(result.failures[0].find("step 5 (world): the world is 'W'"), std::string::npos);
+  EXPECT_NE(result.failures[1].find("no entity 'Canvas/Nowhere'"), std::string::npos);
+}
+
+}  // namespace
