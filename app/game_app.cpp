@@ -30,6 +30,7 @@ GameApp::GameApp(AppSettings settings)
   services.reachability = &reachability_;
   services.vibration = &vibration_;
   services.audio = &audio_;
+  services.cacheFolder = settings_.dataDir / "cache";
   runtime_ = std::make_unique<engine::Runtime>(source_, services);
   runtime_->random().seed(settings_.seed);
 }

@@ -1,4 +1,6 @@
 #pragma once
+#include <filesystem>
+
 // The outside services a running game talks to. The app owns them; worlds and components borrow.
 namespace engine {
 
@@ -15,6 +17,8 @@ struct Services {
   VibrationService* vibration = nullptr;
   // The sound output every world plays through; its global volume outlives world loads.
   AudioDevice* audio = nullptr;
+  // Where built data that is slow to make (navigation meshes) is kept between runs.
+  std::filesystem::path cacheFolder;
 };
 
 }  // namespace engine

@@ -1,0 +1,191 @@
+#include "engine/navigation/navigation_world.hpp"
+
+#include "engine/core/runtime.hpp"
+
+#include <algorithm>
+
+#include "engine/core/log.hpp"
+#include "engine/core/time.hpp"
+#include "engine/core/world.hpp"
+#include "engine/navigation/detour_navigation.hpp"
+#include "engine/navigation/nav_geometry.hpp"
+#include "engine/navigation/nav_mesh_agent.hpp"
+#include "engine/navigation/nav_mesh_build_job.hpp"
+#include "engine/navigation/nav_mesh_cache.hpp"
+#include "engine/navigation/nav_mesh_source.hpp"
+#include "engine/navigation/nav_mesh_surface.hpp"
+#include "engine/navigation/straight_line_navigation.hpp"
+#include "engine/storage/data_folder.hpp"
+
+namespace engine {
+
+NavigationWorld::NavigationWorld(World& world) : world_(&world) {}
+
+NavigationWorld::~NavigationWorld() = default;
+
+bool NavigationWorld::findPath(glm::vec3 from, glm::vec3 to, NavPath& out) {
+  PathFinder* answer = finder();
+  if (answer == nullptr) {
+    out.clear();
+    return false;
+  }
+  return answer->findPath(from, to, out);
+}
+
+bool NavigationWorld::samplePosition(glm::vec3 point, float maxDistance, glm::vec3& hit) {
+  PathFinder* answer = finder();
+  return answer != nullptr && answer->samplePosition(point, maxDistance, hit);
+}
+
+StraightLineNavigation& NavigationWorld::useStraightLines() {
+  if (!straightLines_) straightLines_ = std::make_unique<StraightLineNavigation>();
+  return *straightLines_;
+}
+
+void NavigationWorld::setCacheFolder(std::filesystem::path folder) {
+  cacheFolder_ = std::move(folder);
+}
+
+std::filesystem::path NavigationWorld::cacheFolder() const {
+  if (cacheFolder_) return *cacheFolder_;
+  if (const auto* bound = world_->container().resolve<NavMeshCacheFolder>()) return bound->path;
+  if (world_->hasRuntime() && !world_->runtime().services().cacheFolder.empty()) {
+    return world_->runtime().services().cacheFolder / "navmesh";
+  }
+  return resolveDataFolder() / "cache" / "navmesh";
+}
+
+PathFinder* NavigationWorld::finder() {
+  if (straightLines_) return straightLines_.get();
+  if (!mesh_) waitForMesh();
+  if (!mesh_ && !warnedNoMesh_) {
+    warnedNoMesh_ = true;
+    log::warn("World '{}' has no navigation mesh; every path is none", world_->name());
+  }
+  return mesh_.get();
+}
+
+void NavigationWorld::startBuild() {
+  if (buildStarted_ || straightLines_) return;
+  startBuild(true);
+}
+
+void NavigationWorld::startBuild(bool readCache) {
+  buildStarted_ = true;
+  if (surface_ == nullptr) {
+    log::warn("World '{}' has no NavMeshSurface; no navigation mesh is built", world_->name());
+    return;
+  }
+  std::vector<std::string> problems;
+  settings_ = sanitised(surface_->settings, problems);
+  for (const std::string& problem : problems) log::warn("{}: {}", surface_->describe(), problem);
+
+  NavGeometry geometry;
+  for (const NavMeshSource* source : sources_) {
+    if (surface_->includesLayer(source->entity().layer())) source->collect(geometry);
+  }
+  report_ = NavMeshBuildReport{};
+  report_.triangles = geometry.triangleCount();
+  job_ = std::make_unique<NavMeshBuildJob>(std::move(geometry), settings_,
+                                           readCache ? cacheFolder() : std::filesystem::path{});
+}
+
+void NavigationWorld::waitForMesh() {
+  if (!buildStarted_) startBuild();
+  if (job_) adopt(job_->take());
+}
+
+void NavigationWorld::adopt(NavMeshBuildResult result) {
+  job_.reset();
+  if (!result.error.empty()) {
+    log::error("World '{}': the navigation mesh could not be built: {}", world_->name(),
+               result.error);
+    return;
+  }
+  if (!result.cacheError.empty()) {
+    log::warn("The navigation mesh could not be cached: {}", result.cacheError);
+  }
+  if (result.mesh.empty()) {
+    log::warn("World '{}': nothing is walkable; the navigation mesh is empty", world_->name());
+    return;
+  }
+  std::string error;
+  mesh_ = DetourNavigation::create(result.mesh, settings_, error);
+  if (!mesh_) {
+    if (result.fromCache) {
+      log::warn("The cached navigation mesh {} was refused ({}); building it again",
+                navMeshCacheFile(cacheFolder(), result.key).string(), error);
+      startBuild(false);
+      waitForMesh();
+    } else {
+      log::error("World '{}': Detour refused the navigation mesh: {}", world_->name(), error);
+    }
+    return;
+  }
+  report_.ready = true;
+  report_.fromCache = result.fromCache;
+  report_.milliseconds = result.milliseconds;
+  report_.key = result.key;
+  report_.digest = result.mesh.digest();
+  report_.tiles = static_cast<int>(result.mesh.tiles.size());
+  report_.polygons = mesh_->polygonCount();
+  log::info("World '{}': navigation mesh of {} polygons in {} tiles, {} in {:.1f} ms",
+            world_->name(), report_.polygons, report_.tiles,
+            result.fromCache ? "read from the cache" : "built", result.milliseconds);
+}
+
+void NavigationWorld::animation(World& world) {
+  if (job_ && job_->finished()) adopt(job_->take());
+  const float dt = world.time().deltaTime();
+  if (dt <= 0.0f) return;  // time scale 0: agents hold where they are
+  for (std::size_t i = 0; i < agents_.size(); ++i) agents_[i]->step(*this, dt);
+}
+
+void NavigationWorld::teardown(World&) {
+  job_.reset();
+  // Components still to get their disable hooks must not come back to this system; an agent kept
+  // across the load joins the next world's navigation when it is next enabled.
+  for (NavMeshAgent* agent : agents_) agent->navigation_ = nullptr;
+  for (NavMeshSource* source : sources_) source->navigation_ = nullptr;
+  if (surface_ != nullptr) surface_->navigation_ = nullptr;
+  agents_.clear();
+  sources_.clear();
+  surface_ = nullptr;
+}
+
+void NavigationWorld::addAgent(NavMeshAgent& agent) {
+  agent.navigation_ = this;
+  agents_.push_back(&agent);
+}
+
+void NavigationWorld::removeAgent(NavMeshAgent& agent) {
+  std::erase(agents_, &agent);
+  agent.navigation_ = nullptr;
+}
+
+void NavigationWorld::addSource(NavMeshSource& source) {
+  source.navigation_ = this;
+  sources_.push_back(&source);
+}
+
+void NavigationWorld::removeSource(NavMeshSource& source) {
+  std::erase(sources_, &source);
+  source.navigation_ = nullptr;
+}
+
+void NavigationWorld::setSurface(NavMeshSurface& surface) {
+  if (surface_ != nullptr && surface_ != &surface) {
+    log::warn("{}: the world already has a NavMeshSurface ({}); this one is ignored",
+              surface.describe(), surface_->describe());
+    return;
+  }
+  surface_ = &surface;
+  surface.navigation_ = this;
+}
+
+void NavigationWorld::clearSurface(NavMeshSurface& surface) {
+  if (surface_ == &surface) surface_ = nullptr;
+  surface.navigation_ = nullptr;
+}
+
+}  // namespace engine
