@@ -1,10 +1,9 @@
 #include "engine/navigation/navigation_world.hpp"
 
-#include "engine/core/runtime.hpp"
-
 #include <algorithm>
 
 #include "engine/core/log.hpp"
+#include "engine/core/runtime.hpp"
 #include "engine/core/time.hpp"
 #include "engine/core/world.hpp"
 #include "engine/navigation/detour_navigation.hpp"
