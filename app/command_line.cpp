@@ -4,6 +4,7 @@
 #include <iostream>
 
 #include "app/check_content.hpp"
+#include "app/desktop_runner.hpp"
 #include "app/headless_runner.hpp"
 #include "app/scenario_runner.hpp"
 
@@ -15,6 +16,9 @@ int runFromCommandLine(int argc, char** argv) {
   bool checkContent = false;
   bool headless = false;
   std::string script;
+  std::string windowText = "540x960";
+  bool fullscreen = false;
+  std::string screenshot;
   cli.add_flag("--headless", headless, "Run without a window");
   cli.add_flag("--check-content", checkContent, "Load and check all content, then exit");
   cli.add_option("--content", options.app.contentDir, "Content folder")
@@ -30,13 +34,31 @@ int runFromCommandLine(int argc, char** argv) {
                  "Write hub events, saves and analytics as JSON lines");
   cli.add_option("--script", script, "Play a scenario file (headless)");
   cli.add_option("--seed", options.app.seed, "Seed of the game's random source");
+  cli.add_option("--window", windowText, "Window size WxH")->default_str("540x960");
+  cli.add_flag("--fullscreen", fullscreen, "Open the window full screen");
+  cli.add_option("--screenshot", screenshot,
+                 "Render --frames frames in a window, write a PNG, exit");
   options.app.contentDir = ISLAND_CONTENT_DIR;
   CLI11_PARSE(cli, argc, argv);
 
   if (checkContent) return runContentCheck(options.app.contentDir);
   if (!script.empty()) return runScenarioFile(script, options);
   if (!headless) {
-    std::cout << "island: the desktop window is not built yet; running headless\n";
+    DesktopOptions desktop;
+    desktop.app = options.app;
+    const auto size = parseWindowSize(windowText);
+    if (!size) {
+      std::cerr << "island: --window wants WIDTHxHEIGHT, e.g. 540x960\n";
+      return 2;
+    }
+    desktop.windowSize = *size;
+    desktop.fullscreen = fullscreen;
+    desktop.screenshot = screenshot;
+    desktop.frames = options.frames;
+    desktop.dt = options.dt;
+    const int code = runDesktop(desktop);
+    if (code != kNoWindow) return code;
+    std::cout << "island: no window could be opened; running headless\n";
   }
   return runHeadless(options);
 }

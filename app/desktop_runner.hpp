@@ -1,0 +1,39 @@
+#pragma once
+// Runs the game in a window: real frame times while someone plays, or, for a screenshot, a fixed
+// number of frames at a fixed step followed by a PNG of the last one.
+#include <filesystem>
+#include <optional>
+#include <string>
+#include <string_view>
+
+#include <glm/vec2.hpp>
+
+#include "app/game_app.hpp"
+
+namespace island {
+
+struct DesktopOptions {
+  AppSettings app;
+  glm::ivec2 windowSize{540, 960};
+  bool fullscreen = false;
+  // Non-empty: render `frames` frames of `dt` each, write the last one here and quit.
+  std::filesystem::path screenshot;
+  // With a screenshot: how many frames (at least 1). Otherwise 0 plays until the window closes.
+  int frames = 0;
+  float dt = 1.0f / 60.0f;
+  // Leaves canvas text out of the picture, so a test can tell which pixels are text.
+  bool hideCanvasText = false;
+};
+
+// Exit codes: 0 done, 1 broken content or a screenshot that could not be written, 2 no window
+// could be opened (no display) — the caller may fall back to the headless runner.
+inline constexpr int kNoWindow = 2;
+int runDesktop(const DesktopOptions& options);
+
+// Whether a display is announced at all; a window may still fail to open.
+bool displayAvailable();
+
+// "540x960" as given to --window; empty for anything else or for sides outside 1..16384.
+std::optional<glm::ivec2> parseWindowSize(std::string_view text);
+
+}  // namespace island
