@@ -10,10 +10,37 @@
 #include "game/core/level_manager.hpp"
 #include "game/core/main_canvas.hpp"
 #include "game/core/time_manager.hpp"
+#include "game/economy/debris_config_so.hpp"
+#include "game/economy/debris_detect.hpp"
+#include "game/economy/debris_main.hpp"
+#include "game/economy/debris_move.hpp"
 #include "game/economy/game_resource_config_so.hpp"
 #include "game/economy/game_resource_manager.hpp"
 #include "game/economy/rare_crystal_config_so.hpp"
+#include "game/economy/rare_crystal_main.hpp"
+#include "game/enemies/projectile_main.hpp"
+#include "game/player/boost_config_so.hpp"
+#include "game/player/boost_detect.hpp"
+#include "game/player/boost_main.hpp"
+#include "game/player/outfit_config_so.hpp"
+#include "game/player/outfit_main.hpp"
+#include "game/player/player_attack.hpp"
+#include "game/player/player_config_so.hpp"
+#include "game/player/player_detect.hpp"
+#include "game/player/player_health.hpp"
+#include "game/player/player_improve.hpp"
+#include "game/player/player_main.hpp"
+#include "game/player/player_move.hpp"
+#include "game/player/ui_improve_config_so.hpp"
+#include "game/pools/fx_visual.hpp"
+#include "game/pools/particle.hpp"
+#include "game/pools/pool_dynamic_gui.hpp"
+#include "game/pools/pool_game_resource.hpp"
 #include "game/pools/pool_manager.hpp"
+#include "game/pools/pool_particle.hpp"
+#include "game/pools/pool_projectile.hpp"
+#include "game/pools/resource_dynamic_gui.hpp"
+#include "game/pools/text_dynamic.hpp"
 #include "game/world/fog_manager.hpp"
 #include "game/world/location_config_so.hpp"
 #include "game/world/location_main.hpp"
@@ -23,6 +50,13 @@ void RegisterGameTypes(engine::TypeRegistry& types) {
   types.record<GameResourceConfigSO>();
   types.record<RareCrystalConfigSO>();
   types.record<LocationConfigSO>();
+  types.record<DebrisConfigSO>();
+  types.record<ResourceDynamicGUIConfigSO>();
+  types.record<TextDynamicGUIConfigSO>();
+  types.record<UIImproveConfigSO>();
+  types.record<OutfitConfigSO>();
+  types.record<PlayerConfigSO>();
+  types.record<BoostConfigSO>();
 
   engine::registerEngineTypes(types);
 
@@ -38,4 +72,33 @@ void RegisterGameTypes(engine::TypeRegistry& types) {
   types.component<FogManager>();
   types.component<LocationMain>();
   types.component<CameraMain>();
+
+  types.component<PoolDynamicGUI>();
+  types.component<PoolGameResource>();
+  types.component<PoolProjectile>();
+  types.component<PoolParticle>();
+  types.component<DebrisMain>();
+  types.component<DebrisMove>();
+  types.component<DebrisDetect>();
+  types.component<ResourceDynamicGUIMain>();
+  types.component<ResourceDynamicGUIMove>();
+  types.component<ResourceDynamicGUI>();
+  types.component<TextDynamicMain>();
+  types.component<TextDynamicMove>();
+  types.component<TextDynamicGUI>();
+  types.component<TextDynamicAnimationEvent>();
+  types.component<Particle>();
+  types.component<FxVisual>();
+  types.component<RareCrystalMain>();
+  types.component<ProjectileMain>();
+
+  types.component<PlayerMain>();
+  types.component<PlayerAttack>();
+  types.component<PlayerHealth>();
+  types.component<PlayerMove>();
+  types.component<PlayerImprove>();
+  types.component<PlayerDetect>();
+  types.component<OutfitMain>();
+  types.component<BoostMain>();
+  types.component<BoostDetect>();
 }

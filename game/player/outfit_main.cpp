@@ -1,0 +1,130 @@
+#include "game/player/outfit_main.hpp"
+
+#include "game/core/event_manager.hpp"
+#include "game/core/level_manager.hpp"
+#include "game/core/save_data_managar.hpp"
+
+void OutfitMain::onCreate() {
+  _saveDataKeys.clear();
+  if (_outfitConfigSO != nullptr) {
+    for (const auto& improve : _outfitConfigSO->improves) {
+      const TypeImprove kind = improve.data ? improve.data->typeofImprove : TypeImprove::Nothing;
+      _saveDataKeys.push_back(std::string(ToName(_outfitConfigSO->typeofOutfit)) + "_" +
+                              std::string(ToName(kind)));
+    }
+  }
+  Main::onCreate();
+  Init();
+}
+
+void OutfitMain::Init() {
+  for (const auto& visual : _visuals) {
+    if (visual) visual->setActive(false);
+  }
+  _datas.clear();
+  for (std::size_t i = 0; i < _saveDataKeys.size(); ++i) {
+    const std::string& key = _saveDataKeys[i];
+    if (LevelManager::isClearData) SaveDataManagar::Clear(key);
+    if (SaveDataManagar::CheckData(key)) {
+      _datas.push_back(SaveDataManagar::Load<Outfit::Data>(key));
+      continue;
+    }
+    const OutfitConfigSO::ImproveData& improve = _outfitConfigSO->improves[i];
+    _datas.emplace_back(_outfitConfigSO->typeofOutfit, _outfitConfigSO->typeofWeapon,
+                        improve.data ? improve.data->typeofImprove : TypeImprove::Nothing, 1,
+                        improve.baseAmount, improve.data ? improve.data->improveAmount : 0.0f);
+    SaveData(i);
+  }
+  _boostAdded.assign(_datas.size(), 0.0f);
+  ActiveVisual(false);
+  // Init may run again; the piece still listens once.
+  EventManager::OnBoost.unsubscribe(this, &OutfitMain::OnBoost);
+  EventManager::OnBoost.subscribe(this, &OutfitMain::OnBoost);
+}
+
+void OutfitMain::onStart() {
+  startRoutine(AnnounceRecords());
+}
+
+// Routines end with the entity's deactivation (a hidden hero model takes the tools with it), so a
+// boost cut short is undone here instead of staying on for good.
+void OutfitMain::onDisable() {
+  if (_isBoost) EndValueBoost();
+}
+
+void OutfitMain::onDestroy() {
+  EventManager::OnBoost.unsubscribe(this, &OutfitMain::OnBoost);
+}
+
+// Late enough that the HUD and the shop cards listen by then.
+engine::Routine OutfitMain::AnnounceRecords() {
+  co_await engine::WaitSeconds{0.1f};
+  for (const Outfit::Data& record : _datas) EventManager::OnUpdateOutfit.raise(record);
+}
+
+void OutfitMain::Improve(TypeImprove typeofImprove) {
+  for (std::size_t i = 0; i < _datas.size(); ++i) {
+    Outfit::Data& record = _datas[i];
+    if (record.typeofImprove != typeofImprove) continue;
+    record.level += 1;
+    record.baseAmount += record.improveAmount;
+    SaveData(i);
+    EventManager::OnUpdateOutfit.raise(record);
+  }
+}
+
+void OutfitMain::SaveData(std::size_t saveDataKeyIndex) const {
+  SaveDataManagar::Save(_saveDataKeys[saveDataKeyIndex], _datas[saveDataKeyIndex]);
+}
+
+void OutfitMain::ActiveSelfOutift() {
+  if (_datas.empty()) return;
+  const int index = _datas.front().indexVisual;
+  if (index >= 0 && static_cast<std::size_t>(index) < _visuals.size() && _visuals[index]) {
+    _visuals[index]->setActive(true);
+  }
+}
+
+int OutfitMain::activeVisualIndex() const {
+  for (std::size_t i = 0; i < _visuals.size(); ++i) {
+    if (_visuals[i] && _visuals[i]->activeSelf()) return static_cast<int>(i);
+  }
+  return -1;
+}
+
+void OutfitMain::NextActiveSelfOutfit() {
+  if (_datas.empty() || _visuals.empty()) return;
+  int& index = _datas.front().indexVisual;
+  if (activeVisualIndex() >= 0) {
+    if (index >= 0 && static_cast<std::size_t>(index) < _visuals.size() && _visuals[index]) {
+      _visuals[index]->setActive(false);
+    }
+    if (static_cast<std::size_t>(index + 1) < _visuals.size()) index += 1;
+  }
+  ActiveSelfOutift();
+}
+
+void OutfitMain::OnBoost(const Boost::Data& data) {
+  if (_isBoost || !isActiveAndEnabled()) return;
+  startRoutine(ValueBoost(data));
+}
+
+engine::Routine OutfitMain::ValueBoost(Boost::Data data) {
+  _isBoost = true;
+  for (std::size_t i = 0; i < _datas.size(); ++i) {
+    const float before = _datas[i].baseAmount;
+    _datas[i].baseAmount = before * data.multiplication;
+    _boostAdded[i] = _datas[i].baseAmount - before;
+  }
+  co_await engine::WaitSeconds{data.cooldown};
+  EndValueBoost();
+}
+
+// Only what the boost added goes: improvements made meanwhile stay.
+void OutfitMain::EndValueBoost() {
+  for (std::size_t i = 0; i < _datas.size(); ++i) {
+    _datas[i].baseAmount -= _boostAdded[i];
+    _boostAdded[i] = 0.0f;
+  }
+  _isBoost = false;
+}

@@ -1,0 +1,110 @@
+#include "game/player/player_main.hpp"
+
+#include "engine/core/euler.hpp"
+#include "engine/core/transform.hpp"
+#include "engine/services/analytics.hpp"
+#include "game/core/analytics_client.hpp"
+#include "game/core/event_manager.hpp"
+#include "game/core/level_manager.hpp"
+#include "game/core/save_data_managar.hpp"
+
+void PlayerMain::onCreate() {
+  setBaseUnitConfigSO(_playerConfigSO);
+  Main::onCreate();
+  Init();
+}
+
+void PlayerMain::Init() {
+  if (LevelManager::isClearData) SaveDataManagar::Clear(keySave);
+  if (!SaveDataManagar::CheckData(keySave)) {
+    if (_playerConfigSO != nullptr) {
+      const Player::Data& start = _playerConfigSO->data;
+      _data.level = start.level;
+      _data.increaseExpirience = start.increaseExpirience;
+      _data.speedAttackSwordAnim = start.speedAttackSwordAnim;
+      _data.speedAttackAxeAnim = start.speedAttackAxeAnim;
+      _data.speedAttackPickAnim = start.speedAttackPickAnim;
+      _data.lifeOnHit = start.lifeOnHit;
+    }
+    _data.currentExpirience = 0;
+    _data.targetExpirience = _data.level * _data.increaseExpirience;
+    SaveData();
+  }
+  _data = SaveDataManagar::Load<Player::Data>(keySave);
+  _data.targetExpirience = _data.level * _data.increaseExpirience;
+  // Where this world's hero stands now is where revival brings him back.
+  const glm::vec3 position = transform().position();
+  const glm::vec3 rotation = engine::math::toEuler(transform().rotation());
+  _data.posX = position.x;
+  _data.posY = position.y;
+  _data.posZ = position.z;
+  _data.rotX = rotation.x;
+  _data.rotY = rotation.y;
+  _data.rotZ = rotation.z;
+}
+
+void PlayerMain::onEnable() {
+  Main::onEnable();
+  EventManager::OnGiveExpirience.subscribe(this, &PlayerMain::AddExpirience);
+  EventManager::OnBoost.subscribe(this, &PlayerMain::OnBoost);
+  // Spawn, ship, ladder, control hand-over, the end of the death clip, the own state and victory
+  // are heard here too once movement, death and revival are in.
+}
+
+void PlayerMain::onDisable() {
+  EventManager::OnGiveExpirience.unsubscribe(this, &PlayerMain::AddExpirience);
+  EventManager::OnBoost.unsubscribe(this, &PlayerMain::OnBoost);
+}
+
+void PlayerMain::onStart() {
+  onLevel.raise(_data.level);
+  onTakeExpirience.raise(static_cast<float>(_data.currentExpirience),
+                         static_cast<float>(_data.targetExpirience));
+  // Past the tutorial the hero waits hidden for the spawn event of his location.
+  if (_levelManager != nullptr && _levelManager->data().isTutorial) ActiveVisual(false);
+  ActiveBoostEffects(false);
+}
+
+void PlayerMain::AddExpirience(std::uint32_t amount) {
+  _data.currentExpirience += amount;
+  if (_data.currentExpirience >= _data.targetExpirience) {
+    // A step of 0 would never leave the loop; such a hero simply gains one level.
+    do {
+      _data.currentExpirience -= _data.targetExpirience;
+      _data.targetExpirience += _data.increaseExpirience;
+      _data.level += 1;
+    } while (_data.targetExpirience > 0 && _data.currentExpirience >= _data.targetExpirience);
+    if (_levelUpEffect) _levelUpEffect->play();
+    onLevel.raise(_data.level);
+    onTakeLevel.raise(_data.level);
+    if (auto* analytics = AnalyticsOf(*this)) {
+      analytics->customEvent("player", {{"level_up", _data.level}}, false);
+    }
+  }
+  SaveData();
+  onTakeExpirience.raise(static_cast<float>(_data.currentExpirience),
+                         static_cast<float>(_data.targetExpirience));
+  // The floating experience text at (x, 5, z) comes from the text pool once pooling is in.
+}
+
+void PlayerMain::SaveData() const {
+  SaveDataManagar::Save(keySave, _data);
+}
+
+void PlayerMain::OnBoost(const Boost::Data& data) {
+  startRoutine(ShowBoostEffects(data.cooldown));
+}
+
+// Overlapping boosts each run their own timer; the first to end switches the effects off.
+engine::Routine PlayerMain::ShowBoostEffects(float cooldown) {
+  co_await engine::EndOfFrame{};
+  ActiveBoostEffects(true);
+  co_await engine::WaitSeconds{cooldown};
+  ActiveBoostEffects(false);
+}
+
+void PlayerMain::ActiveBoostEffects(bool isActive) {
+  for (const auto& effect : _boostEffects) {
+    if (effect) effect->entity().setActive(isActive);
+  }
+}
