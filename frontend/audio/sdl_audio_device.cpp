@@ -94,16 +94,16 @@ std::shared_ptr<const ClipSamples> SdlAudioDevice::clip(std::string_view id) {
 ClipSamples SdlAudioDevice::decode(const engine::AudioClip& record) const {
   if (record.isTone()) return generateTone(record.frequency, record.length, sampleRate_);
   const std::filesystem::path file = contentDir_ / record.path;
-  SDL_AudioSpec spec{};
+  SDL_AudioSpec wav{};
   Uint8* buffer = nullptr;
   Uint32 length = 0;
-  if (SDL_LoadWAV(file.string().c_str(), &spec, &buffer, &length) == nullptr) {
+  if (SDL_LoadWAV(file.string().c_str(), &wav, &buffer, &length) == nullptr) {
     engine::log::warn("The sound {} cannot be read: {}", file.string(), SDL_GetError());
     return {};
   }
   ClipSamples out;
   SDL_AudioCVT cvt;
-  if (SDL_BuildAudioCVT(&cvt, spec.format, spec.channels, spec.freq, AUDIO_F32SYS, 2,
+  if (SDL_BuildAudioCVT(&cvt, wav.format, wav.channels, wav.freq, AUDIO_F32SYS, 2,
                         sampleRate_) >= 0) {
     std::vector<Uint8> work(static_cast<std::size_t>(length) *
                             static_cast<std::size_t>(cvt.len_mult));
