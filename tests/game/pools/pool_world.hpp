@@ -21,37 +21,15 @@
 #include "game/economy/debris_move.hpp"
 #include "game/pools/fx_visual.hpp"
 #include "game/pools/pool_manager.hpp"
+#include "game/register_types.hpp"
 
 namespace pool_test_support {
 
 namespace fs = std::filesystem;
 
+// The game's own registry: the pieces' tests load the same content the game does.
 inline void registerPieceTypes(engine::TypeRegistry& types) {
-  engine::registerEngineTypes(types);
-  types.record<DebrisConfigSO>();
-  types.record<ResourceDynamicGUIConfigSO>();
-  types.record<TextDynamicGUIConfigSO>();
-  types.record<RareCrystalConfigSO>();
-  types.component<FirstMonoInstaller>();
-  types.component<PoolManager>();
-  types.component<PoolDynamicGUI>();
-  types.component<PoolGameResource>();
-  types.component<PoolProjectile>();
-  types.component<PoolParticle>();
-  types.component<DebrisMain>();
-  types.component<DebrisMove>();
-  types.component<DebrisDetect>();
-  types.component<ResourceDynamicGUIMain>();
-  types.component<ResourceDynamicGUIMove>();
-  types.component<ResourceDynamicGUI>();
-  types.component<TextDynamicMain>();
-  types.component<TextDynamicMove>();
-  types.component<TextDynamicGUI>();
-  types.component<TextDynamicAnimationEvent>();
-  types.component<Particle>();
-  types.component<FxVisual>();
-  types.component<RareCrystalMain>();
-  types.component<ProjectileMain>();
+  RegisterGameTypes(types);
 }
 
 class PoolWorldTest : public ::testing::Test {
