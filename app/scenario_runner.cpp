@@ -95,6 +95,7 @@ ScenarioRunner::~ScenarioRunner() {
 }
 
 void ScenarioRunner::startRun() {
+  heldPointer_.reset();
   trace_.reset();
   app_.reset();
   resetRunState();
@@ -128,6 +129,7 @@ void ScenarioRunner::step(const engine::Json& step, std::size_t index, ScenarioR
   auto fail = [&](const std::string& what) { result.failures.push_back(where + ": " + what); };
   if (!step.is_object()) return fail("a step is an object");
   if (step.contains("expect")) return expect(step, where, result);
+  if (step.contains("until")) return runUntil(step, where, result);
   const std::string action = step.value("do", "");
   if (action == "start" || action == "restart") return startRun();
   if (action == "stop") {
@@ -160,7 +162,8 @@ void ScenarioRunner::step(const engine::Json& step, std::size_t index, ScenarioR
     });
     if (!found) return fail("there is no hub event named '" + name + "'");
     if (!error.empty()) return fail(name + ": " + error);
-  } else if (action == "stick" || action == "tap" || action == "click" || action == "toggle") {
+  } else if (action == "stick" || action == "tap" || action == "click" || action == "toggle" ||
+             action == "release") {
     if (const std::string problem = pointerStep(action, step); !problem.empty()) fail(problem);
   } else if (action == "clearData") {
     app_->clearSavedData();
@@ -197,10 +200,15 @@ std::string ScenarioRunner::pointerStep(const std::string& action, const engine:
     app_->frame(dt_);
     input.pointerMove(0, centre + offset * stick->handleRangePixels());
     runFor();
-    if (step.value("release", true)) {
-      input.pointerUp(0, centre + offset * stick->handleRangePixels());
-      app_->frame(dt_);
-    }
+    heldPointer_ = centre + offset * stick->handleRangePixels();
+    if (step.value("release", true)) return pointerStep("release", step);
+    return {};
+  }
+  if (action == "release") {
+    if (!heldPointer_) return "no finger is down";
+    input.pointerUp(0, *heldPointer_);
+    heldPointer_.reset();
+    app_->frame(dt_);
     return {};
   }
   if (action == "tap") {
@@ -225,13 +233,36 @@ std::string ScenarioRunner::pointerStep(const std::string& action, const engine:
 
 void ScenarioRunner::expect(const engine::Json& step, const std::string& where,
                             ScenarioResult& result) {
-  const std::string kind = step.value("expect", "");
-  auto fail = [&](const std::string& what) {
-    result.failures.push_back(where + " (" + kind + "): " + what);
-  };
-  if (app_ == nullptr && kind != "file" && kind != "save") {
-    return fail("the game was not started");
+  if (std::string problem = check(step); !problem.empty()) {
+    result.failures.push_back(where + " (" + step.value("expect", "") + "): " + problem);
   }
+}
+
+void ScenarioRunner::runUntil(const engine::Json& step, const std::string& where,
+                              ScenarioResult& result) {
+  const engine::Json* condition = member(step, "until");
+  if (condition == nullptr || !condition->is_object() || !condition->contains("expect")) {
+    result.failures.push_back(where + ": \"until\" needs an expectation object");
+    return;
+  }
+  const double limit = step.value("seconds", 10.0);
+  const int maxFrames = static_cast<int>(std::ceil(limit / dt_ - 1e-9));
+  std::string problem = check(*condition);
+  for (int frame = 0; !problem.empty() && frame < maxFrames && app_ != nullptr; ++frame) {
+    app_->frame(dt_);
+    problem = check(*condition);
+  }
+  if (!problem.empty()) {
+    result.failures.push_back(where + " (until " + condition->value("expect", "") + ", " +
+                              engine::Json(limit).dump() + " s): " + problem);
+  }
+}
+
+std::string ScenarioRunner::check(const engine::Json& step) {
+  const std::string kind = step.value("expect", "");
+  std::string problem;
+  auto fail = [&](const std::string& what) { return problem = what; };
+  if (app_ == nullptr && kind != "file" && kind != "save") return "the game was not started";
   const engine::Json* equals = member(step, "equals");
 
   if (kind == "world") {
@@ -264,7 +295,7 @@ void ScenarioRunner::expect(const engine::Json& step, const std::string& where,
       if (exists->get<bool>() != content.has_value()) {
         fail(content ? "the save file exists" : "there is no save file");
       }
-      return;
+      return problem;
     }
     if (!content) return fail("there is no save file");
     engine::Json value = engine::Json::parse(*content, nullptr, false);
@@ -301,9 +332,24 @@ void ScenarioRunner::expect(const engine::Json& step, const std::string& where,
     if (exists != step.value("exists", true)) {
       fail(path.string() + (exists ? " exists" : " does not exist"));
     }
+  } else if (kind == "active") {
+    engine::World* world = app_->world();
+    engine::Entity* entity =
+        world != nullptr ? world->findEntity(step.value("entity", "")) : nullptr;
+    if (entity == nullptr) return fail("no entity '" + step.value("entity", "") + "'");
+    const bool active = entity->activeInHierarchy();
+    if (active != step.value("equals", true)) {
+      fail("'" + entity->path() + (active ? "' is active" : "' is inactive"));
+    }
+  } else if (kind == "timeScale") {
+    const double scale = app_->runtime().time().timeScale();
+    if (equals == nullptr || !contains(engine::Json(scale), *equals)) {
+      fail("the time scale is " + engine::Json(scale).dump());
+    }
   } else {
     fail("unknown expectation");
   }
+  return problem;
 }
 
 int runScenarioFile(const std::string& file, const HeadlessOptions& options) {

@@ -6,6 +6,8 @@
 #include <string>
 #include <vector>
 
+#include <glm/vec2.hpp>
+
 #include "app/game_app.hpp"
 #include "app/headless_runner.hpp"
 #include "app/trace_writer.hpp"
@@ -34,12 +36,17 @@ class ScenarioRunner {
   // Stick, tap, click and toggle steps; a description of what went wrong, or empty.
   std::string pointerStep(const std::string& action, const engine::Json& step);
   void expect(const engine::Json& step, const std::string& where, ScenarioResult& result);
+  // Runs frames until the nested expectation holds, failing after the step's "seconds".
+  void runUntil(const engine::Json& step, const std::string& where, ScenarioResult& result);
+  // What does not hold of an expectation step, or empty.
+  std::string check(const engine::Json& step);
 
   AppSettings settings_;
   float dt_;
   std::unique_ptr<GameApp> app_;
   std::unique_ptr<TraceWriter> trace_;
   std::vector<engine::Json> record_;
+  std::optional<glm::vec2> heldPointer_;  // where a stick step left the finger down
 };
 
 // Reads the file, plays it headless and prints the outcome. 0 when every expectation held.

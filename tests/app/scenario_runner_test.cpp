@@ -80,4 +80,22 @@ TEST_F(ScenarioRunnerTest, AShadeOverTheButtonBlocksTheClickAndFailuresAreReport
   EXPECT_NE(result.failures[1].find("no entity 'Canvas/Nowhere'"), std::string::npos);
 }
 
+TEST_F(ScenarioRunnerTest, UntilWaitsForItsConditionAndReportsTheLastSeenWhenTimeRunsOut) {
+  writeWorld(/*shaded=*/false);
+  const auto result = play(R"({"steps": [
+    {"do": "start"},
+    {"until": {"expect": "active", "entity": "Canvas/Finish"}, "seconds": 1},
+    {"expect": "timeScale", "equals": 1},
+    {"do": "click", "entity": "Canvas/Finish"},
+    {"until": {"expect": "world", "equals": "Island"}, "seconds": 1},
+    {"until": {"expect": "world", "equals": "W"}, "seconds": 0.5},
+    {"do": "release"}
+  ]})");
+  ASSERT_EQ(result.failures.size(), 2u) << ::testing::PrintToString(result.failures);
+  EXPECT_NE(result.failures[0].find("step 6 (until world, 0.5 s): the world is 'Island'"),
+            std::string::npos)
+      << result.failures[0];
+  EXPECT_NE(result.failures[1].find("step 7: no finger is down"), std::string::npos);
+}
+
 }  // namespace
