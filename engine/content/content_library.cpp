@@ -232,6 +232,10 @@ const ConfigRecord* ContentLibrary::record(std::string_view id) const {
   return it == records_.end() ? nullptr : it->second.get();
 }
 
+EntityReader::TemplateLookup ContentLibrary::templateLookup() const {
+  return [this](std::string_view name) -> const Entity* { return templateRoot(name); };
+}
+
 Entity* ContentLibrary::templateRoot(std::string_view name) const {
   auto it = templateRoots_.find(name);
   return it == templateRoots_.end() ? nullptr : it->second;
@@ -252,6 +256,7 @@ bool ContentLibrary::buildWorld(std::string_view name, World& world) {
   const WorldFile& source = it->second;
   std::vector<ContentProblem> problems;
   EntityReader reader(*types_, source.file, problems);
+  reader.setTemplates(templateLookup());
   std::vector<Entity*> roots;
   const Json& entities = source.json.at("entities");
   for (std::size_t i = 0; i < entities.size(); ++i) {
@@ -270,6 +275,7 @@ bool ContentLibrary::checkWorlds() {
     World scratch(idleTime_, name);
     const std::size_t before = problems_.size();
     EntityReader reader(*types_, file.file, problems_);
+    reader.setTemplates(templateLookup());
     std::vector<Entity*> roots;
     const Json& entities = file.json.at("entities");
     for (std::size_t i = 0; i < entities.size(); ++i) {

@@ -9,6 +9,7 @@
 
 #include "engine/content/codec.hpp"
 #include "engine/content/content_problem.hpp"
+#include "engine/content/entity_reader.hpp"
 #include "engine/content/pending_reference.hpp"
 #include "engine/content/type_registry.hpp"
 #include "engine/core/time.hpp"
@@ -56,6 +57,7 @@ class ContentLibrary {
                    std::vector<Unresolved>& unresolved);
   void loadTemplates(const std::filesystem::path& folder, std::vector<Unresolved>& unresolved);
   void loadWorlds(const std::filesystem::path& folder);
+  EntityReader::TemplateLookup templateLookup() const;
   std::optional<Json> parse(const std::filesystem::path& path, const std::string& file);
   void resolve(std::vector<PendingReference>& references, const std::string& file,
                const std::vector<Entity*>& fileRoots, std::vector<ContentProblem>& out) const;

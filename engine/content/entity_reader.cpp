@@ -7,8 +7,9 @@
 namespace engine {
 
 namespace {
-constexpr std::string_view kEntityKeys[] = {"name",     "active", "layer",      "position",
-                                            "rotation", "scale",  "components", "children"};
+constexpr std::string_view kEntityKeys[] = {"name",  "template",   "active",
+                                            "layer", "position",   "rotation",
+                                            "scale", "components", "children"};
 constexpr std::string_view kComponentKeys[] = {"type", "enabled", "fields"};
 
 template <std::size_t N>
@@ -47,8 +48,9 @@ Entity* EntityReader::read(const Json& json, World& world, Entity* parent,
   }
   for (const auto& [key, value] : json.items()) {
     if (!known(key, kEntityKeys)) {
-      problem(pointer + "/" + key, "unknown entity member; expected name, active, layer, position, "
-                                   "rotation, scale, components or children");
+      problem(pointer + "/" + key,
+              "unknown entity member; expected name, template, active, layer, "
+              "position, rotation, scale, components or children");
     }
   }
   auto name = json.find("name");
@@ -56,7 +58,22 @@ Entity* EntityReader::read(const Json& json, World& world, Entity* parent,
     problem(pointer + "/name", "every entity needs a non-empty name");
     return nullptr;
   }
-  Entity& entity = world.createEntity(name->get<std::string>(), parent);
+  Entity* placed = nullptr;
+  if (auto tmpl = json.find("template"); tmpl != json.end()) {
+    const Entity* source = nullptr;
+    if (!tmpl->is_string()) {
+      problem(pointer + "/template", "expected the name of a template");
+    } else if (templates_ == nullptr ||
+               (source = templates_(tmpl->get<std::string>())) == nullptr) {
+      problem(pointer + "/template", "no template named '" + tmpl->get<std::string>() + "'");
+    }
+    if (source == nullptr) return nullptr;
+    // Injection waits for the world's start, like every other authored entity.
+    placed = &world.instantiate(*source, parent, /*inject=*/false);
+    placed->setName(name->get<std::string>());
+  }
+  Entity& entity =
+      placed != nullptr ? *placed : world.createEntity(name->get<std::string>(), parent);
 
   ReadContext context = contextAt(pointer);
   auto readMember = [&](const char* key, auto& value) {

@@ -1,7 +1,10 @@
 #pragma once
 // Reads authored entity trees into a world: names, active flags, layers, placement, components
 // with their fields, children. References met on the way are collected for a later resolve step.
+// A world entity may also be a placed copy of a template, given its own name and placement.
+#include <functional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "engine/content/codec.hpp"
@@ -23,6 +26,10 @@ class EntityReader {
 
   std::vector<PendingReference>& references() { return references_; }
 
+  // Where "template" members find their templates; without it they are reported as problems.
+  using TemplateLookup = std::function<const Entity*(std::string_view)>;
+  void setTemplates(TemplateLookup lookup) { templates_ = std::move(lookup); }
+
  private:
   void readComponent(const Json& json, Entity& entity, const std::string& pointer);
   void problem(const std::string& pointer, std::string message);
@@ -32,6 +39,7 @@ class EntityReader {
   std::string file_;
   std::vector<ContentProblem>* problems_;
   std::vector<PendingReference> references_;
+  TemplateLookup templates_;
 };
 
 }  // namespace engine

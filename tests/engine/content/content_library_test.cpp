@@ -267,6 +267,10 @@ INSTANTIATE_TEST_SUITE_P(
         ProblemCase{"UnknownRecord", plus(kSlow, turretWorld(R"({"tuning": "medium"})")),
                     "worlds/w.json:/entities/0/components/0/fields/tuning: no record with id "
                     "'medium'"},
+        ProblemCase{"PlacedCopyOfAMissingTemplate",
+                    {{"worlds/w.json",
+                      R"({"name": "W", "entities": [{"name": "A", "template": "T_Nope"}]})"}},
+                    "worlds/w.json:/entities/0/template: no template named 'T_Nope'"},
         ProblemCase{
             "UnknownEntityMember",
             {{"worlds/w.json", R"({"name": "W", "entities": [{"name": "A", "chidren": []}]})"}},
@@ -308,6 +312,37 @@ TEST_F(ContentLibraryTest, BuildingAWorldWithProblemsSaysSo) {
   EXPECT_FALSE(library.buildWorld("W", world));
   EXPECT_THAT(log.text(), ::testing::HasSubstr("no entity at path 'Dock/Winch'"));
   EXPECT_FALSE(library.buildWorld("Atlantis", world));
+}
+
+TEST_F(ContentLibraryTest, PlacesTemplateCopiesUnderTheirOwnNameAndPlacement) {
+  write(plus(kHarbour, {{"worlds/yard.json", R"({"name": "Yard", "entities": [
+                 {"name": "Guns", "children": [
+                   {"name": "West", "template": "T_Gun", "position": [5, 0, 0],
+                    "children": [{"name": "Flag"}]},
+                   {"name": "East", "template": "T_Gun", "active": false}]},
+                 {"name": "Watch", "components": [{"type": "$TURRET",
+                   "fields": {"target": "Guns/West/Barrel", "partner": "Guns/East"}}]}]})"}}));
+  ASSERT_TRUE(library.load(folder.path())) << problemList();
+  ASSERT_TRUE(library.checkWorlds()) << problemList();
+  World world(idle, "Yard");
+  ASSERT_TRUE(library.buildWorld("Yard", world));
+
+  Entity* west = world.findEntity("Guns/West");
+  Entity* east = world.findEntity("Guns/East");
+  ASSERT_TRUE(west && east);
+  EXPECT_EQ(west->transform().localPosition(), glm::vec3(5.0f, 0.0f, 0.0f));
+  EXPECT_TRUE(west->activeSelf());
+  EXPECT_FALSE(east->activeSelf()) << "the placement's own flags win over the template's";
+  ASSERT_NE(world.findEntity("Guns/West/Flag"), nullptr) << "children are added to the copy's";
+  // The copy's own references point into the copy, not into the template or the other copy.
+  const Turret& westTurret = *west->getComponent<Turret>();
+  EXPECT_EQ(westTurret.target, world.findEntity("Guns/West/Barrel"));
+  EXPECT_EQ(east->getComponent<Turret>()->target, world.findEntity("Guns/East/Barrel"));
+  EXPECT_EQ(westTurret.range, 4);
+  EXPECT_EQ(westTurret.tuning, library.record<Tuning>("fast"));
+  const Turret& watch = *world.findEntity("Watch")->getComponent<Turret>();
+  EXPECT_EQ(watch.target, world.findEntity("Guns/West/Barrel"));
+  EXPECT_EQ(watch.partner, east->getComponent<Turret>());
 }
 
 }  // namespace
