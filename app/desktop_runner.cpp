@@ -7,6 +7,7 @@
 #include <memory>
 
 #include "frontend/desktop_frontend.hpp"
+#include "frontend/haptics/sdl_vibration.hpp"
 
 namespace island {
 
@@ -51,6 +52,8 @@ int runDesktop(const DesktopOptions& options) {
   // Declared before the game so that it is destroyed after it: the worlds' sound sources talk
   // to the frontend's audio device until the very end.
   std::unique_ptr<frontend::DesktopFrontend> frontend;
+  // Likewise for the rumble device the game's vibrations may go to.
+  std::unique_ptr<engine::VibrationService> rumble;
   GameApp app(options.app);
   if (!app.loadContent()) {
     std::cerr << "island: the content has problems; run island --check-content\n";
@@ -71,6 +74,9 @@ int runDesktop(const DesktopOptions& options) {
   }
   frontend->toggles().canvasText = !options.hideCanvasText;
   frontend->attach(app.runtime());
+  // Without a device that can rumble the app's recording vibration stays.
+  rumble = frontend::openSdlVibration();
+  if (rumble) app.runtime().services().vibration = rumble.get();
   frontend->setDebugActions({[&app] {
                                if (app.world() != nullptr)
                                  app.runtime().loadWorld(app.world()->name());

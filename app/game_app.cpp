@@ -1,6 +1,7 @@
 #include "app/game_app.hpp"
 
 #include "engine/core/log.hpp"
+#include "engine/services/service_settings.hpp"
 #include "engine/storage/data_folder.hpp"
 #include "game/core/save_data_managar.hpp"
 #include "game/register_types.hpp"
@@ -18,11 +19,17 @@ GameApp::GameApp(AppSettings settings)
     engine::log::error("The data folder {} cannot be made: {}", settings_.dataDir.string(), error);
   }
   SaveDataManagar::UseDataPath(settings_.dataDir);
+  // Identifiers of the outside services live in the data folder, never in the program.
+  const engine::ServiceSettings serviceSettings =
+      engine::loadServiceSettings(engine::serviceSettingsFile(settings_.dataDir));
+  ads_.setUnitId(serviceSettings.rewardedVideoUnitId);
   analytics_ = settings_.analytics;
   if (analytics_ == nullptr) {
-    ownedAnalytics_ =
+    auto lines =
         std::make_unique<engine::JsonLinesAnalytics>(settings_.dataDir / "analytics.jsonl");
-    analytics_ = ownedAnalytics_.get();
+    lines->setDestination(serviceSettings.analyticsKey, serviceSettings.analyticsEndpoint);
+    analytics_ = lines.get();
+    ownedAnalytics_ = std::move(lines);
   }
   engine::Services services;
   services.analytics = analytics_;

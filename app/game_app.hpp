@@ -37,7 +37,10 @@ class GameApp {
   bool loadContent();
   // Starts (or starts again) from the start world.
   void start();
-  void frame(float seconds) { runtime_->frame(seconds); }
+  void frame(float seconds) {
+    ads_.tick();  // a video's answer arrives on a later frame, also while the game is paused
+    runtime_->frame(seconds);
+  }
   void runFrames(int count, float seconds) {
     for (int i = 0; i < count; ++i) frame(seconds);
   }

@@ -24,6 +24,16 @@ void AnimationWorld::animation(World& world) {
   std::erase(animators_, nullptr);
 }
 
+void AnimationWorld::teardown(World& world) {
+  if (animatorCount() == 0) return;
+  // Live animators on kept entities arrive without an enable hook; they join the next world's
+  // phase at once, after the ones it made itself.
+  world.rejoinNextWorld([](World& next) {
+    for (Animator* animator : next.findAll<Animator>())
+      next.system<AnimationWorld>().add(*animator);
+  });
+}
+
 std::size_t AnimationWorld::animatorCount() const {
   return animators_.size() -
          static_cast<std::size_t>(std::count(animators_.begin(), animators_.end(), nullptr));

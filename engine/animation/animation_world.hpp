@@ -17,6 +17,8 @@ class AnimationWorld : public WorldSystem {
   explicit AnimationWorld(World&) {}
 
   void animation(World& world) override;
+  // Animators on entities kept across the load go on playing in the next world.
+  void teardown(World& world) override;
 
   std::size_t animatorCount() const;
 

@@ -10,7 +10,9 @@ struct ContentProblem {
   std::string message;
 
   // "file:pointer: message", as the content check prints it.
-  std::string text() const { return file + ":" + (pointer.empty() ? "/" : pointer) + ": " + message; }
+  std::string text() const {
+    return file + ":" + (pointer.empty() ? "/" : pointer) + ": " + message;
+  }
 };
 
 }  // namespace engine

@@ -10,9 +10,9 @@ class Object;
 class Entity;
 
 enum class ReferenceKind {
-  entityPath,  // "Root/Child": an entity (or its transform or a component on it) of the same file
+  entityPath,    // "Root/Child": an entity (or its transform or a component on it) of the same file
   templateName,  // "@T_Name": the root of a template (or a component on it)
-  recordId,  // a configuration record by id
+  recordId,      // a configuration record by id
 };
 
 struct PendingReference {

@@ -4,7 +4,9 @@
 
 namespace engine::ref_detail {
 
-std::string typeNameOf(const std::type_info& type) { return detail::demangle(type.name()); }
+std::string typeNameOf(const std::type_info& type) {
+  return detail::demangle(type.name());
+}
 
 std::string pathOf(const Object& object) {
   if (const auto* entity = dynamic_cast<const Entity*>(&object)) return entity->path();

@@ -49,7 +49,11 @@ void Runtime::swapWorld() {
   pendingWorld_.reset();
   std::unique_ptr<World> previous = std::move(world_);
   std::vector<std::unique_ptr<Entity>> kept;
-  if (previous) kept = previous->teardown();
+  std::vector<World::Rejoin> rejoins;
+  if (previous) {
+    kept = previous->teardown();
+    rejoins = previous->takeRejoins();
+  }
   world_ = std::make_unique<World>(time_, name, this);
   // Kept entities go on with their routines and delayed calls.
   if (previous) world_->scheduler().takeOver(previous->scheduler());
@@ -57,7 +61,7 @@ void Runtime::swapWorld() {
   source_->build(name, *world_);
   if (onWorldBuilt) onWorldBuilt(*world_);
   world_->start();
-  world_->adopt(std::move(kept));
+  world_->adopt(std::move(kept), std::move(rejoins));
   log::info("World '{}' loaded", name);
   if (onWorldStarted) onWorldStarted(*world_);
 }

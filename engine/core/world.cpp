@@ -395,7 +395,7 @@ std::vector<std::unique_ptr<Entity>> World::teardown(Unload unload) {
   return survivors;
 }
 
-void World::adopt(std::vector<std::unique_ptr<Entity>> kept) {
+void World::adopt(std::vector<std::unique_ptr<Entity>> kept, std::vector<Rejoin> rejoins) {
   for (auto& owned : kept) {
     Entity& e = *owned;
     e.world_ = this;
@@ -410,6 +410,7 @@ void World::adopt(std::vector<std::unique_ptr<Entity>> kept) {
     entities_.push_back(std::move(owned));
   }
   compactLists();
+  for (Rejoin& rejoin : rejoins) rejoin(*this);
 }
 
 }  // namespace engine

@@ -2,6 +2,7 @@
 // A world owns its entities and runs their hooks in the frame order every component relies on:
 // fixed steps, input, start hooks, update, routines, late update, end-of-frame routines, then
 // deferred destruction.
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
@@ -119,8 +120,14 @@ class World {
   };
   // Runs the disable then destroy hooks of everything not kept; kept roots are handed out.
   std::vector<std::unique_ptr<Entity>> teardown(Unload unload = Unload::keepMarked);
-  // Takes in kept roots from the previous world; their components are not re-injected.
-  void adopt(std::vector<std::unique_ptr<Entity>> kept);
+  // Kept components arrive live, without enable hooks. A system whose live components sit on kept
+  // entities hands the next world a rejoin from its teardown; it runs once they are in.
+  using Rejoin = std::function<void(World& next)>;
+  void rejoinNextWorld(Rejoin rejoin) { rejoins_.push_back(std::move(rejoin)); }
+  std::vector<Rejoin> takeRejoins() { return std::move(rejoins_); }
+  // Takes in kept roots from the previous world (their components are not re-injected), then
+  // runs what its systems handed over.
+  void adopt(std::vector<std::unique_ptr<Entity>> kept, std::vector<Rejoin> rejoins = {});
 
  private:
   friend class Entity;
@@ -154,6 +161,7 @@ class World {
   std::vector<Component*> startQueue_;  // activation order
   std::vector<Component*> startBatch_;  // the flush in progress
   std::vector<Entity*> pendingDestroy_;
+  std::vector<Rejoin> rejoins_;  // from this world's teardown, for the next one
   std::uint64_t nextSerial_ = 1;
   bool started_ = false;
   bool building_ = false;  // a template copy is being assembled: no hooks yet

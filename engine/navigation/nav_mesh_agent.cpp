@@ -52,7 +52,8 @@ void NavMeshAgent::halt() {
 void NavMeshAgent::step(NavigationWorld& navigation, float dt) {
   Transform& t = transform();
   const glm::vec3 here = t.position();
-  if (hasDestination_ && here != placed_) plan(navigation, here);
+  if (hasDestination_ && (here != placed_ || replan_)) plan(navigation, here);
+  replan_ = false;
   placed_ = here;
   const float remaining = remainingFrom(here);
   if (isStopped || nextCorner_ >= path_.corners.size() || remaining <= stoppingDistance) {

@@ -57,6 +57,8 @@ class NavMeshAgent : public Component {
   void plan(NavigationWorld& navigation, glm::vec3 from);
   float remainingFrom(glm::vec3 position) const;
   void halt();
+  // Its path belongs to another mesh (a world it was kept from): plan again before walking on.
+  void replanAtNextStep() { replan_ = true; }
 
   NavigationWorld* navigation_ = nullptr;  // while registered (enabled and active)
   NavPath path_;
@@ -66,6 +68,7 @@ class NavMeshAgent : public Component {
   glm::vec3 placed_{0.0f};  // where this agent left the entity; anywhere else was a direct write
   glm::vec3 velocity_{0.0f};
   float currentSpeed_ = 0.0f;  // metres per second along the path
+  bool replan_ = false;
 };
 
 }  // namespace engine

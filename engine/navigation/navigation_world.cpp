@@ -140,10 +140,20 @@ void NavigationWorld::animation(World& world) {
   for (std::size_t i = 0; i < agents_.size(); ++i) agents_[i]->step(*this, dt);
 }
 
-void NavigationWorld::teardown(World&) {
+void NavigationWorld::teardown(World& world) {
   job_.reset();
-  // Components still to get their disable hooks must not come back to this system; an agent kept
-  // across the load joins the next world's navigation when it is next enabled.
+  // Components still to get their disable hooks must not come back to this system. A live agent
+  // kept across the load arrives without an enable hook: it joins the next world's navigation at
+  // once and plans its destination again on that world's mesh.
+  if (!agents_.empty()) {
+    world.rejoinNextWorld([](World& next) {
+      for (NavMeshAgent* agent : next.findAll<NavMeshAgent>()) {
+        if (agent->navigation_ != nullptr) continue;
+        next.system<NavigationWorld>().addAgent(*agent);
+        agent->replanAtNextStep();
+      }
+    });
+  }
   for (NavMeshAgent* agent : agents_) agent->navigation_ = nullptr;
   for (NavMeshSource* source : sources_) source->navigation_ = nullptr;
   if (surface_ != nullptr) surface_->navigation_ = nullptr;

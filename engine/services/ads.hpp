@@ -3,7 +3,10 @@
 #include <cstddef>
 #include <functional>
 #include <string_view>
+#include <utility>
 #include <vector>
+
+#include "engine/services/secret.hpp"
 
 namespace engine {
 
@@ -28,6 +31,11 @@ class FakeAds : public AdsService {
   // Delivers the callbacks that are due. Callbacks may show another video; they must not tick.
   void tick();
 
+  // The unit a video is asked for, from the service settings. The fake answers as scripted
+  // whether it is set or not, so headless runs need no settings file.
+  void setUnitId(Secret unitId) { unitId_ = std::move(unitId); }
+  const Secret& unitId() const { return unitId_; }
+
   void setOutcome(FakeAdsOutcome outcome) { outcome_ = outcome; }
   void setDelayFrames(int delayFrames) { delayFrames_ = delayFrames; }
   std::size_t pendingCount() const { return pending_.size(); }
@@ -41,6 +49,7 @@ class FakeAds : public AdsService {
 
   FakeAdsOutcome outcome_;
   int delayFrames_;
+  Secret unitId_;
   std::vector<Pending> pending_;
   std::vector<Pending> due_;  // kept between ticks so that delivering does not allocate
 };

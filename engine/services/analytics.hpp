@@ -11,6 +11,8 @@
 #include <variant>
 #include <vector>
 
+#include "engine/services/secret.hpp"
+
 namespace engine {
 
 using AnalyticsValue = std::variant<std::string, uint32_t>;
@@ -67,8 +69,19 @@ class JsonLinesAnalytics : public AnalyticsService {
 
   const std::filesystem::path& file() const { return file_; }
 
+  // Where and under which key a sending client delivers, from the service settings. The lines
+  // are written to the file either way.
+  void setDestination(Secret key, Secret endpoint) {
+    key_ = std::move(key);
+    endpoint_ = std::move(endpoint);
+  }
+  const Secret& key() const { return key_; }
+  const Secret& endpoint() const { return endpoint_; }
+
  private:
   std::filesystem::path file_;
+  Secret key_;
+  Secret endpoint_;
   std::vector<std::string> pendingLines_;
   bool failureLogged_ = false;
 };

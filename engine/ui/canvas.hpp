@@ -15,7 +15,7 @@ namespace engine {
 enum class CanvasRenderMode : int {
   screenOverlay = 0,  // drawn over everything
   screenCamera = 1,   // drawn through the canvas camera
-  world = 2,          // a panel in the world; takes no pointer input
+  world = 2,          // a panel in the world, picked through the main camera
 };
 
 // Which screen side the reference resolution is fitted to.

@@ -4,10 +4,14 @@
 
 #include "engine/core/entity.hpp"
 #include "engine/core/world.hpp"
-#include "engine/ui/canvas_hit_test.hpp"
+#include "engine/ui/canvas.hpp"
+#include "engine/ui/canvas_group.hpp"
 #include "engine/ui/canvas_system.hpp"
 #include "engine/ui/floating_joystick.hpp"
+#include "engine/ui/graphic.hpp"
+#include "engine/ui/rect_transform.hpp"
 #include "engine/ui/selectable.hpp"
+#include "engine/ui/world_canvas_pick.hpp"
 
 namespace engine {
 
@@ -23,6 +27,47 @@ Selectable* selectableAt(const Entity& hit) {
       auto* selectable = dynamic_cast<Selectable*>(component.get());
       if (selectable != nullptr && selectable->isActiveAndEnabled()) return selectable;
     }
+  }
+  return nullptr;
+}
+
+bool takesPointer(const RectTransform& rect) {
+  const Graphic* graphic = rect.graphic();
+  return graphic != nullptr && graphic->isActiveAndEnabled() && graphic->raycastTarget();
+}
+
+// Children over their parent, later siblings over earlier ones, each tested where it is drawn:
+// `placement` carries the rotations of the elements above. `group` already holds the group on
+// `entity` itself; `rect` is the entity's, or null for a canvas without one.
+Entity* hitSubtree(Entity& entity, const RectTransform* rect, glm::vec2 point,
+                   const GroupState& group, const RectPlacement& placement) {
+  const auto& children = entity.transform().children();
+  for (std::size_t i = children.size(); i-- > 0;) {
+    Entity& child = children[i]->entity();
+    if (!child.activeInHierarchy()) continue;
+    const auto* childRect = child.getComponent<RectTransform>();
+    if (childRect == nullptr) continue;
+    if (Entity* hit = hitSubtree(child, childRect, point, group.under(childRect->group()),
+                                 childRect->placementUnder(placement))) {
+      return hit;
+    }
+  }
+  if (rect == nullptr || !rect->laidOut() || !group.blocksRaycasts || !takesPointer(*rect)) {
+    return nullptr;
+  }
+  const std::optional<glm::vec2> laidOut = placement.unapply(point);
+  return laidOut && rect->screenRect().contains(*laidOut) ? &entity : nullptr;
+}
+
+// Canvases top to bottom; world-space canvases take no pointer.
+Entity* hitTest(const std::vector<Canvas*>& roots, glm::vec2 point) {
+  for (auto it = roots.rbegin(); it != roots.rend(); ++it) {
+    Canvas& canvas = **it;
+    if (!canvas.screenSpace() || !canvas.isActiveAndEnabled()) continue;
+    Entity& root = canvas.entity();
+    const auto* rootRect = root.getComponent<RectTransform>();
+    const RectPlacement placement = rootRect != nullptr ? rootRect->placement() : RectPlacement{};
+    if (Entity* hit = hitSubtree(root, rootRect, point, groupStateOf(root), placement)) return hit;
   }
   return nullptr;
 }
@@ -55,7 +100,8 @@ void CanvasInput::tap(glm::vec2 position, int pointer) {
 Entity* CanvasInput::elementAt(glm::vec2 position) {
   CanvasSystem& canvases = world_->system<CanvasSystem>();
   canvases.layout();
-  return hitTest(canvases.roots(), position);
+  if (Entity* hit = hitTest(canvases.roots(), position)) return hit;
+  return pickWorldCanvases(*world_, canvases, position);
 }
 
 void CanvasInput::add(FloatingJoystick& joystick) {

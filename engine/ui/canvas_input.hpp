@@ -3,10 +3,11 @@
 // report presses, drags and releases in screen pixels (origin at the bottom-left, y up); they are
 // queued and dispatched in the frame's input phase, which runs whatever the time scale.
 //
-// A press goes to the topmost element under it that takes the pointer. If that element is a
-// button or toggle (or inside one) that can be used, the press is held by it and a release over
-// the same one clicks it. Any other element just swallows the press, so a shade blocks what lies
-// beneath. A press that no element takes wakes a floating joystick whose area holds the point.
+// A press goes to the topmost element under it, as drawn (rotated elements where they are turned
+// to), that takes the pointer. If that element is a button or toggle (or inside one) that can be
+// used, the press is held by it and a release over the same one clicks it. Any other element
+// just swallows the press, so a shade blocks what lies beneath. A press that no element takes wakes
+// a floating joystick whose area holds the point.
 #include <glm/vec2.hpp>
 #include <vector>
 

@@ -8,9 +8,16 @@
 // meets the element, then only moves it by as much as the anchors' reference point moves (the
 // parent was resized or the screen changed). An element whose transform was already moved off
 // the local origin before its first layout keeps that place. anchoredPosition() is read back from
-// the transform. Rotation is drawn but ignored by rectangles and hit tests.
+// the transform.
+//
+// Rotation leaves the layout alone: rectangles are worked out unrotated, and placement() says
+// where the element's rotation and those of the elements around it draw them. An element turns
+// about its pivot by its local rotation (a turn about x or y foreshortens it, as seen face-on)
+// and carries its children along; the canvas root's own rotation places the whole plane.
 #include <cstddef>
+#include <glm/mat2x2.hpp>
 #include <glm/vec2.hpp>
+#include <optional>
 #include <tuple>
 
 #include "engine/content/fields.hpp"
@@ -22,6 +29,19 @@ namespace engine {
 class CanvasGroup;
 class Graphic;
 class Selectable;
+
+// Where the rotations around an element move the plane the layout worked in: a laid-out point p
+// is drawn at linear * p + offset. Without rotation it is the identity, so unrotated elements are
+// drawn exactly on their rectangles.
+struct RectPlacement {
+  glm::mat2 linear{1.0f};
+  glm::vec2 offset{0.0f};
+
+  glm::vec2 apply(glm::vec2 point) const { return linear * point + offset; }
+  // The laid-out point drawn at `point`; empty when the plane is seen edge-on.
+  std::optional<glm::vec2> unapply(glm::vec2 point) const;
+  bool isIdentity() const { return linear == glm::mat2(1.0f) && offset == glm::vec2(0.0f); }
+};
 
 class RectTransform : public Component {
  public:
@@ -51,6 +71,16 @@ class RectTransform : public Component {
   float canvasScale() const { return canvasScale_; }
   // The product of the alphas of the transparency groups around the element.
   float groupAlpha() const { return groupAlpha_; }
+
+  // Where the layout put the pivot, in screenRect()'s space.
+  glm::vec2 pivotPoint() const;
+  // This element's placement when its parent element's is `parent`: the parent's, turned by
+  // this element's own rotation about its pivot.
+  RectPlacement placementUnder(const RectPlacement& parent) const;
+  // The same, walking up to the canvas root.
+  RectPlacement placement() const;
+  // Whether `point` (screenRect()'s space) lies on the element as it is drawn.
+  bool drawnContains(glm::vec2 point) const;
 
   // The first graphic, group and button or toggle on the element's entity, or null. Looked up
   // again only when the entity gains components (it never loses one but with its life).

@@ -35,7 +35,7 @@ void CanvasRenderer::drawWorldCanvases(engine::World& world, const CameraView& v
   glBlendFunc(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA);
   for (const engine::Canvas* canvas : canvases->roots()) {
     if (canvas->screenSpace()) continue;
-    drawTree(canvas->entity(), toggles, stats);
+    drawCanvas(*canvas, toggles, stats);
     // The layout works in the root's own plane; the root's placement puts that plane in the world.
     stats.drawCalls +=
         painter_->flush(view.viewProjection * canvas->entity().transform().localToWorld());
@@ -51,7 +51,7 @@ void CanvasRenderer::drawScreenCanvases(engine::World& world, glm::ivec2 screen,
   glBlendFunc(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA);
   if (auto* canvases = world.findSystem<engine::CanvasSystem>()) {
     for (const engine::Canvas* canvas : canvases->roots()) {
-      if (canvas->screenSpace()) drawTree(canvas->entity(), toggles, stats);
+      if (canvas->screenSpace()) drawCanvas(*canvas, toggles, stats);
     }
   }
   drawJoystick(world);
@@ -60,15 +60,23 @@ void CanvasRenderer::drawScreenCanvases(engine::World& world, glm::ivec2 screen,
   stats.drawCalls += painter_->flush(pixels);
 }
 
-void CanvasRenderer::drawTree(const engine::Entity& entity, const RenderToggles& toggles,
-                              FrameStats& stats) {
+void CanvasRenderer::drawCanvas(const engine::Canvas& canvas, const RenderToggles& toggles,
+                                FrameStats& stats) {
+  drawTree(canvas.entity(), engine::RectPlacement{}, toggles, stats);
+  painter_->setPlacement(engine::RectPlacement{});
+}
+
+void CanvasRenderer::drawTree(const engine::Entity& entity, const engine::RectPlacement& placement,
+                              const RenderToggles& toggles, FrameStats& stats) {
   if (!entity.activeInHierarchy()) return;
   // Without a rect transform the subtree is not part of the canvas, as in the layout.
   const auto* rect = entity.getComponent<engine::RectTransform>();
   if (rect == nullptr) return;
+  const engine::RectPlacement placed = rect->placementUnder(placement);
+  painter_->setPlacement(placed);
   drawElement(entity, *rect, toggles, stats);
   for (const engine::Transform* child : entity.transform().children()) {
-    drawTree(child->entity(), toggles, stats);
+    drawTree(child->entity(), placed, toggles, stats);
   }
 }
 

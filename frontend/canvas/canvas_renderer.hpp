@@ -1,7 +1,8 @@
 #pragma once
 // Draws the world's canvases as the layout pass left them: world-space canvases as panels in the
 // 3D view (overhead bars, labels), screen canvases on top, bottom to top, each tree parent
-// first, then its children in order. A held floating joystick shows where the thumb is.
+// first, then its children in order, rotated elements turned about their pivots. A held floating
+// joystick shows where the thumb is.
 #include "frontend/canvas/painter.hpp"
 #include "frontend/canvas/sprite_library.hpp"
 #include "frontend/render/camera_view.hpp"
@@ -14,6 +15,7 @@ class Canvas;
 class ContentLibrary;
 class Entity;
 class RectTransform;
+struct RectPlacement;
 class World;
 }  // namespace engine
 
@@ -30,7 +32,10 @@ class CanvasRenderer {
                           FrameStats& stats);
 
  private:
-  void drawTree(const engine::Entity& entity, const RenderToggles& toggles, FrameStats& stats);
+  void drawCanvas(const engine::Canvas& canvas, const RenderToggles& toggles, FrameStats& stats);
+  // `placement` is the parent element's.
+  void drawTree(const engine::Entity& entity, const engine::RectPlacement& placement,
+                const RenderToggles& toggles, FrameStats& stats);
   void drawElement(const engine::Entity& entity, const engine::RectTransform& rect,
                    const RenderToggles& toggles, FrameStats& stats);
   void drawJoystick(engine::World& world);

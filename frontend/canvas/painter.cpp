@@ -32,17 +32,32 @@ Painter::Painter(GlslDialect dialect, const FontSet& fonts)
   atlas_.clearDirty();
 }
 
+void Painter::setPlacement(const engine::RectPlacement& placement) {
+  placement_ = placement;
+  placed_ = !placement.isIdentity();
+}
+
+void Painter::place(glm::vec3& point) const {
+  if (placed_) point = glm::vec3(placement_.apply(glm::vec2(point)), point.z);
+}
+
+void Painter::quad(glm::vec3 (&c)[4], glm::vec2 uvMin, glm::vec2 uvMax, glm::vec4 color,
+                   FlatMode mode) {
+  for (glm::vec3& corner : c) place(corner);
+  batch_.quad(c, uvMin, uvMax, color, mode);
+}
+
 void Painter::rect(const engine::Rect& r, glm::vec4 color) {
   glm::vec3 c[4];
   corners(r, c);
-  batch_.quad(c, {0.0f, 0.0f}, {1.0f, 1.0f}, color, FlatMode::plain);
+  quad(c, {0.0f, 0.0f}, {1.0f, 1.0f}, color, FlatMode::plain);
 }
 
 void Painter::picture(const engine::Rect& r, GLuint texture, glm::vec4 color, bool flipV) {
   glm::vec3 c[4];
   corners(r, c);
   batch_.setTexture(texture);
-  batch_.quad(c, {0.0f, flipV ? 1.0f : 0.0f}, {1.0f, flipV ? 0.0f : 1.0f}, color);
+  quad(c, {0.0f, flipV ? 1.0f : 0.0f}, {1.0f, flipV ? 0.0f : 1.0f}, color);
 }
 
 void Painter::filled(const engine::Rect& r, GLuint texture, glm::vec4 color,
@@ -54,6 +69,7 @@ void Painter::filled(const engine::Rect& r, GLuint texture, glm::vec4 color,
     for (int i = 0; i < 3; ++i) {
       const FillVertex& f = shape.vertices[t * 3 + static_cast<std::size_t>(i)];
       v[i] = {{f.position, 0.0f}, f.uv, color, 0.0f};
+      place(v[i].position);
     }
     batch_.triangle(v[0], v[1], v[2]);
   }
@@ -101,11 +117,11 @@ int Painter::text(const engine::Rect& r, std::string_view text, float size, glm:
     const float left = r.min.x + placed.origin.x + g.offset.x * k;
     const float top = r.max.y - (placed.origin.y + g.offset.y * k);
     const glm::vec2 extent = g.size * k;
-    const glm::vec3 c[4] = {{left, top, 0.0f},
-                            {left + extent.x, top, 0.0f},
-                            {left + extent.x, top - extent.y, 0.0f},
-                            {left, top - extent.y, 0.0f}};
-    batch_.quad(c, {g.uv.x, g.uv.y}, {g.uv.z, g.uv.w}, color, FlatMode::text);
+    glm::vec3 c[4] = {{left, top, 0.0f},
+                      {left + extent.x, top, 0.0f},
+                      {left + extent.x, top - extent.y, 0.0f},
+                      {left, top - extent.y, 0.0f}};
+    quad(c, {g.uv.x, g.uv.y}, {g.uv.z, g.uv.w}, color, FlatMode::text);
     ++drawn;
   }
   return drawn;

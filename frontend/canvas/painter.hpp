@@ -9,6 +9,7 @@
 
 #include "engine/ui/image.hpp"
 #include "engine/ui/rect.hpp"
+#include "engine/ui/rect_transform.hpp"
 #include "engine/ui/text.hpp"
 #include "frontend/canvas/flat_batch.hpp"
 #include "frontend/canvas/sprite_library.hpp"
@@ -36,6 +37,10 @@ class Painter {
   int text(const engine::Rect& r, std::string_view text, float size, glm::vec4 color,
            engine::TextAlignment alignment, bool wrap);
 
+  // What is painted from now on is moved as `placement` says (a rotated canvas element); the
+  // identity draws in the plane as given.
+  void setPlacement(const engine::RectPlacement& placement);
+
   // Draws everything painted since the last flush through `transform` (plane to clip space);
   // returns the draw calls made.
   int flush(const glm::mat4& transform);
@@ -45,6 +50,9 @@ class Painter {
 
  private:
   void square(glm::vec2 centre, float radius, GLuint texture, glm::vec4 color);
+  void quad(glm::vec3 (&corners)[4], glm::vec2 uvMin, glm::vec2 uvMax, glm::vec4 color,
+            FlatMode mode = FlatMode::picture);
+  void place(glm::vec3& point) const;
 
   const FontSet* fonts_;
   std::optional<ShaderProgram> program_;
@@ -56,6 +64,8 @@ class Painter {
   Texture tile_;
   FlatBatch batch_;
   TextLayout layout_;
+  engine::RectPlacement placement_;
+  bool placed_ = false;  // placement_ is not the identity
 };
 
 }  // namespace frontend
