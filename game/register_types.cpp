@@ -1,7 +1,10 @@
 #include "game/register_types.hpp"
 
 #include "engine/content/engine_types.hpp"
+#include "game/camera/camera_config_so.hpp"
 #include "game/camera/camera_main.hpp"
+#include "game/camera/camera_move.hpp"
+#include "game/camera/camera_raycast.hpp"
 #include "game/core/audio_manager.hpp"
 #include "game/core/bootstrap.hpp"
 #include "game/core/entity_dont_destroy.hpp"
@@ -57,6 +60,7 @@ void RegisterGameTypes(engine::TypeRegistry& types) {
   types.record<OutfitConfigSO>();
   types.record<PlayerConfigSO>();
   types.record<BoostConfigSO>();
+  types.record<CameraConfigSO>();
 
   engine::registerEngineTypes(types);
 
@@ -72,6 +76,8 @@ void RegisterGameTypes(engine::TypeRegistry& types) {
   types.component<FogManager>();
   types.component<LocationMain>();
   types.component<CameraMain>();
+  types.component<CameraMove>();
+  types.component<CameraRaycast>();
 
   types.component<PoolDynamicGUI>();
   types.component<PoolGameResource>();

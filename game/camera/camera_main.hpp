@@ -1,6 +1,23 @@
 #pragma once
 // The camera unit's main component; the world's single one is what overhead labels face.
-// Following and cinematic moves arrive with the camera's own work.
+#include <tuple>
+
+#include "engine/content/fields.hpp"
+#include "engine/content/ref_codec.hpp"
+#include "game/camera/camera_config_so.hpp"
 #include "game/units/main.hpp"
 
-class CameraMain : public BaseUnitComponent::Main {};
+class CameraMain : public BaseUnitComponent::Main {
+ public:
+  const CameraConfigSO* cameraConfigSO() const { return _cameraConfigSO; }
+
+  static constexpr auto fields() {
+    return std::tuple_cat(
+        Main::fields(), std::tuple{engine::field("cameraConfigSO", &CameraMain::_cameraConfigSO)});
+  }
+
+ protected:
+  void onCreate() override;
+
+  const CameraConfigSO* _cameraConfigSO = nullptr;
+};
