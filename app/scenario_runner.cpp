@@ -5,6 +5,8 @@
 #include <iostream>
 #include <sstream>
 
+#include <glm/geometric.hpp>
+
 #include "app/hub_events.hpp"
 #include "engine/core/world.hpp"
 #include "engine/storage/data_folder.hpp"
@@ -340,6 +342,38 @@ std::string ScenarioRunner::check(const engine::Json& step) {
     const bool active = entity->activeInHierarchy();
     if (active != step.value("equals", true)) {
       fail("'" + entity->path() + (active ? "' is active" : "' is inactive"));
+    }
+  } else if (kind == "enabled") {
+    engine::World* world = app_->world();
+    engine::Entity* entity =
+        world != nullptr ? world->findEntity(step.value("entity", "")) : nullptr;
+    if (entity == nullptr) return fail("no entity '" + step.value("entity", "") + "'");
+    const std::string typeName = step.value("component", "");
+    const engine::Component* component = nullptr;
+    for (const auto& c : entity->components()) {
+      if (c->type().name == typeName) {
+        component = c.get();
+        break;
+      }
+    }
+    if (component == nullptr) return fail("no " + typeName + " on '" + entity->path() + "'");
+    if (component->enabled() != step.value("equals", true)) {
+      fail(typeName + (component->enabled() ? " is enabled" : " is disabled"));
+    }
+  } else if (kind == "position") {
+    engine::World* world = app_->world();
+    engine::Entity* entity =
+        world != nullptr ? world->findEntity(step.value("entity", "")) : nullptr;
+    if (entity == nullptr) return fail("no entity '" + step.value("entity", "") + "'");
+    const glm::vec3 at = entity->transform().position();
+    const engine::Json seen = {at.x, at.y, at.z};
+    glm::vec3 wanted{0.0f};
+    if (equals == nullptr || !equals->is_array() || equals->size() != 3) {
+      return fail("\"equals\" must be [x, y, z]; the position is " + text(seen));
+    }
+    for (int i = 0; i < 3; ++i) wanted[i] = (*equals)[i].get<float>();
+    if (glm::distance(at, wanted) > step.value("within", 0.01f)) {
+      fail("the position is " + text(seen));
     }
   } else if (kind == "timeScale") {
     const double scale = app_->runtime().time().timeScale();

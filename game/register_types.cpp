@@ -21,14 +21,22 @@
 #include "game/economy/game_resource_manager.hpp"
 #include "game/economy/rare_crystal_config_so.hpp"
 #include "game/economy/rare_crystal_main.hpp"
+#include "game/economy/resource_animation_event.hpp"
+#include "game/economy/resource_config_so.hpp"
+#include "game/economy/resource_detect.hpp"
+#include "game/economy/resource_health.hpp"
+#include "game/economy/resource_main.hpp"
+#include "game/economy/resource_visual.hpp"
 #include "game/enemies/projectile_main.hpp"
 #include "game/player/boost_config_so.hpp"
 #include "game/player/boost_detect.hpp"
 #include "game/player/boost_main.hpp"
 #include "game/player/outfit_config_so.hpp"
 #include "game/player/outfit_main.hpp"
+#include "game/player/player_animation_event.hpp"
 #include "game/player/player_attack.hpp"
 #include "game/player/player_config_so.hpp"
+#include "game/player/player_control.hpp"
 #include "game/player/player_detect.hpp"
 #include "game/player/player_health.hpp"
 #include "game/player/player_improve.hpp"
@@ -44,7 +52,17 @@
 #include "game/pools/pool_projectile.hpp"
 #include "game/pools/resource_dynamic_gui.hpp"
 #include "game/pools/text_dynamic.hpp"
+#include "game/ui/ui_grade.hpp"
+#include "game/ui/ui_improve.hpp"
+#include "game/ui/ui_improve_control.hpp"
+#include "game/ui/ui_player.hpp"
+#include "game/ui/ui_resource.hpp"
+#include "game/ui/ui_resource_config_so.hpp"
+#include "game/ui/ui_resource_control.hpp"
+#include "game/ui/ui_resource_move.hpp"
+#include "game/ui/ui_resource_position.hpp"
 #include "game/world/fog_manager.hpp"
+#include "game/world/location_animation_event.hpp"
 #include "game/world/location_config_so.hpp"
 #include "game/world/location_main.hpp"
 
@@ -61,6 +79,8 @@ void RegisterGameTypes(engine::TypeRegistry& types) {
   types.record<PlayerConfigSO>();
   types.record<BoostConfigSO>();
   types.record<CameraConfigSO>();
+  types.record<ResourceConfigSO>();
+  types.record<UIResourceConfigSO>();
 
   engine::registerEngineTypes(types);
 
@@ -75,6 +95,7 @@ void RegisterGameTypes(engine::TypeRegistry& types) {
   types.component<PoolManager>();
   types.component<FogManager>();
   types.component<LocationMain>();
+  types.component<LocationAnimationEvent>();
   types.component<CameraMain>();
   types.component<CameraMove>();
   types.component<CameraRaycast>();
@@ -97,6 +118,11 @@ void RegisterGameTypes(engine::TypeRegistry& types) {
   types.component<FxVisual>();
   types.component<RareCrystalMain>();
   types.component<ProjectileMain>();
+  types.component<ResourceMain>();
+  types.component<ResourceHealth>();
+  types.component<ResourceDetect>();
+  types.component<ResourceVisual>();
+  types.component<ResourceAnimationEvent>();
 
   types.component<PlayerMain>();
   types.component<PlayerAttack>();
@@ -107,4 +133,15 @@ void RegisterGameTypes(engine::TypeRegistry& types) {
   types.component<OutfitMain>();
   types.component<BoostMain>();
   types.component<BoostDetect>();
+  types.component<PlayerControl>();
+  types.component<PlayerAnimationEvent>();
+
+  types.component<UIPlayer>();
+  types.component<UIResourceControl>();
+  types.component<UIResource>();
+  types.component<UIResourcePosition>();
+  types.component<UIResourceMove>();
+  types.component<UIImproveControl>();
+  types.component<UIImprove>();
+  types.component<UIGrade>();
 }

@@ -1,21 +1,29 @@
 #pragma once
-// The hero's attack, as far as its numbers go: the tool outfits it holds, the swing speeds and
-// targets per swing, what improvements do to them and the attack-speed boost.
+// The hero's attack: groups the detected units by resource, takes the tool the group needs,
+// swings, and on each swing's hit frame damages up to `lifeOnHit` of them. Also what improvements
+// do to the swing numbers and the attack-speed boost.
 #include <cstdint>
 #include <map>
+#include <string>
+#include <string_view>
 #include <tuple>
 #include <vector>
 
 #include "engine/content/fields.hpp"
 #include "engine/content/ref_codec.hpp"
+#include "engine/core/event.hpp"
 #include "engine/render/particle_system.hpp"
 #include "game/core/enums.hpp"
+#include "game/economy/game_resource_health.hpp"
 #include "game/player/boost_data.hpp"
 #include "game/player/outfit_data.hpp"
 #include "game/player/outfit_main.hpp"
 #include "game/player/player_improve.hpp"
 #include "game/player/player_main.hpp"
 #include "game/units/attack.hpp"
+
+class PlayerAnimationEvent;
+class PlayerDetect;
 
 class PlayerAttack : public BaseUnitComponent::Attack {
  public:
@@ -24,17 +32,30 @@ class PlayerAttack : public BaseUnitComponent::Attack {
   static constexpr const char* _pickName = "Pick";
   static constexpr const char* _speedAttackName = "SpeedAttack";
 
+  bool isAttack() const override;
   // The registered tool outfit of that kind, or null.
   OutfitMain* weapon(TypeWeapon typeofWeapon) const;
+  OutfitMain* mainWeapon() const { return _mainWeapon; }
+  const std::string& attackName() const { return _attackName; }
+  const std::string& targetResourceName() const { return _targetResourceName; }
+  const std::vector<GameResourceComponent::Health*>& targetUnits() const { return _targetUnits; }
   float speedAttackSwordAnim() const { return _speedAttackSwordAnim; }
   float speedAttackAxeAnim() const { return _speedAttackAxeAnim; }
   float speedAttackPickAnim() const { return _speedAttackPickAnim; }
   std::uint32_t lifeOnHit() const { return _lifeOnHit; }
   bool isBoost() const { return _isBoost; }
+  // A fresh roll: the sword's critical bonus 35 % of the time, else 0.
+  float criticalDamage();
 
+  void OnState(TypeState typeState);
+  void OnDetectResource(const std::vector<GameResourceComponent::Main*>& components);
+  void ApplyDamage();
+  void EndApplyDamage();
   void OnEnableOutfit(TypeOutfit typeofOutfit);
   void OnImprove(const Outfit::Data& data);
   void OnBoost(const Boost::Data& data);
+
+  engine::Event<float> onVampirisim;
 
   static constexpr auto fields() {
     using C = PlayerAttack;
@@ -50,8 +71,33 @@ class PlayerAttack : public BaseUnitComponent::Attack {
   void onStart() override;
   void onEnable() override;
   void onDisable() override;
+  void update() override;
+
+  void AttackTarget();
+  void ChangeWeapon();
 
  private:
+  // This frame's living targets by resource name. Emptying keeps the storage, so the frame's
+  // regrouping allocates nothing once it has seen its busiest frame.
+  class TargetGroups {
+   public:
+    bool empty() const { return used_ == 0; }
+    void clear();
+    void add(std::string_view name, GameResourceComponent::Main* unit);
+    const std::vector<GameResourceComponent::Main*>* find(std::string_view name) const;
+
+   private:
+    struct Group {
+      std::string name;
+      std::vector<GameResourceComponent::Main*> units;
+    };
+    std::vector<Group> groups_;
+    std::size_t used_ = 0;
+  };
+
+  void setMainWeapon(OutfitMain* outfit);
+  void SetAttackBool(bool value);
+  float speedAttack(TypeWeapon typeofWeapon) const;
   engine::Routine SpeedBoost(float multiplication, float cooldown);
   void EndSpeedBoost();
 
@@ -62,10 +108,18 @@ class PlayerAttack : public BaseUnitComponent::Attack {
   float _criticalDamage = 0.0f;
 
  private:
+  PlayerAnimationEvent* _playerAnimationEvent = nullptr;
   engine::Ref<PlayerImprove> _playerImprove;
+  PlayerDetect* _playerDetect = nullptr;
   std::map<TypeWeapon, engine::Ref<OutfitMain>> _typeofWeaponDict;
+  OutfitMain* _mainWeapon = nullptr;
+  TargetGroups _targetResourceDict;
+  std::string _targetResourceName;
+  std::vector<GameResourceComponent::Health*> _targetUnits;  // null: not living when chosen
   std::uint32_t _lifeOnHit = 0;
+  int _indexSlashEffect = 0;
   bool _isBoost = false;
+  std::string _attackName = _axeName;
   float _speedAttackSwordAnim = 1.0f;
   float _speedAttackAxeAnim = 1.0f;
   float _speedAttackPickAnim = 1.0f;

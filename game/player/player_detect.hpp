@@ -1,11 +1,15 @@
 #pragma once
-// The hero's detector: the one collider that world triggers recognise as the hero.
+// The hero's detector: every frame it reports the units in a cone in front of the hero's model,
+// living enemies first; it is also the one collider that world triggers recognise as the hero.
+#include <optional>
 #include <tuple>
 #include <vector>
 
 #include "engine/content/fields.hpp"
 #include "engine/content/ref_codec.hpp"
 #include "engine/core/event.hpp"
+#include "engine/core/transform.hpp"
+#include "engine/physics/collider.hpp"
 #include "game/player/player_main.hpp"
 #include "game/units/detection.hpp"
 
@@ -16,7 +20,10 @@ class Main;
 class PlayerDetect : public BaseUnitComponent::Detection {
  public:
   BaseUnitComponent::Main* baseUnitComponent() const override;
+  // Detection goes on while the hero is disabled, not once it is dead.
+  bool isDetect() const override;
 
+  // Raised every frame: the living enemies in the cone when there are any, else the rest.
   engine::Event<const std::vector<GameResourceComponent::Main*>&> onDetectResource;
   engine::Event<float> onHealingCamp;
 
@@ -28,8 +35,23 @@ class PlayerDetect : public BaseUnitComponent::Detection {
   }
 
  protected:
-  // The forward cone check and the healing-camp contacts arrive with harvesting.
+  void onCreate() override;
+  void update() override;
+  void onTriggerEnter(engine::Collider& other) override;
+  void onTriggerExit(engine::Collider& other) override;
+
+  void CheckForwardTarget();
+
   engine::Ref<PlayerMain> _playerComponent;
   float _radiusCheckTarget = 0.0f;
   float _angleCheckTarget = 0.0f;  // degrees
+  engine::Transform* _model = nullptr;
+
+ private:
+  // The healing a camp's detector on `other` gives; none until healing camps are in the game.
+  static std::optional<float> HealingCampIncrease(const engine::Collider& other);
+
+  std::vector<engine::Collider*> colliders_;
+  std::vector<GameResourceComponent::Main*> enemies_;
+  std::vector<GameResourceComponent::Main*> resources_;
 };

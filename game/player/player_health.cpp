@@ -7,6 +7,9 @@
 #include "game/player/player_attack.hpp"
 #include "game/player/player_improve.hpp"
 #include "game/player/player_main.hpp"
+#include "game/pools/particle.hpp"
+#include "game/pools/pool_manager.hpp"
+#include "game/pools/pool_particle.hpp"
 
 namespace {
 
@@ -43,13 +46,26 @@ void PlayerHealth::onStart() {
 
 void PlayerHealth::onEnable() {
   EventManager::OnEnableOutfit.subscribe(this, &PlayerHealth::OnEnableOutfit);
+  EventManager::OnSpawnPlayer.subscribe(this, &PlayerHealth::OnSpawnPlayer);
   if (_playerImprove) _playerImprove->onImproveData.subscribe(this, &PlayerHealth::Improve);
   // Vampirism, the state and the healing camps are heard here once damage and revival are in.
 }
 
 void PlayerHealth::onDisable() {
   EventManager::OnEnableOutfit.unsubscribe(this, &PlayerHealth::OnEnableOutfit);
+  EventManager::OnSpawnPlayer.unsubscribe(this, &PlayerHealth::OnSpawnPlayer);
   if (_playerImprove) _playerImprove->onImproveData.unsubscribe(this, &PlayerHealth::Improve);
+}
+
+void PlayerHealth::OnSpawnPlayer() {
+  if (!_playerComponent) return;
+  _playerComponent->ActiveVisual(true);
+  PoolParticle* pool = _poolManager != nullptr ? _poolManager->poolParticle() : nullptr;
+  if (pool == nullptr) return;
+  if (Particle* effect = pool->GetParticle(TypeParticle::revivel)) {
+    effect->entity().transform().setPosition(_playerComponent->entity().transform().position() +
+                                             glm::vec3(0.0f, 1.0f, 0.0f));
+  }
 }
 
 float PlayerHealth::maxHealth() const {

@@ -40,6 +40,8 @@ class PlayerHealth : public BaseUnitComponent::Health {
 
   void OnEnableOutfit(TypeOutfit typeofOutfit);
   void Improve(const Outfit::Data& data);
+  // The location's spawn: the hidden hero appears with a revival effect above him.
+  void OnSpawnPlayer();
 
   static constexpr auto fields() {
     using C = PlayerHealth;

@@ -1,5 +1,8 @@
 #include "game/player/player_main.hpp"
 
+#include <algorithm>
+#include <cstdint>
+
 #include "engine/core/euler.hpp"
 #include "engine/core/transform.hpp"
 #include "engine/services/analytics.hpp"
@@ -7,6 +10,16 @@
 #include "game/core/event_manager.hpp"
 #include "game/core/level_manager.hpp"
 #include "game/core/save_data_managar.hpp"
+#include "game/player/player_animation_event.hpp"
+#include "game/pools/pool_dynamic_gui.hpp"
+
+namespace {
+
+constexpr const char* kVictoryName = "Victory";
+// Floating experience texts hang at this height above the ground, wherever the hero stands.
+constexpr float kExpirienceTextHeight = 5.0f;
+
+}  // namespace
 
 void PlayerMain::onCreate() {
   setBaseUnitConfigSO(_playerConfigSO);
@@ -46,14 +59,22 @@ void PlayerMain::Init() {
 void PlayerMain::onEnable() {
   Main::onEnable();
   EventManager::OnGiveExpirience.subscribe(this, &PlayerMain::AddExpirience);
+  EventManager::OnShip.subscribe(this, &PlayerMain::OnShip);
+  EventManager::OnLadder.subscribe(this, &PlayerMain::OnLadder);
+  EventManager::OnActiveControlInPlayer.subscribe(this, &PlayerMain::OnActiveControlInPlayer);
   EventManager::OnBoost.subscribe(this, &PlayerMain::OnBoost);
-  // Spawn, ship, ladder, control hand-over, the end of the death clip, the own state and victory
-  // are heard here too once movement, death and revival are in.
+  EventManager::OnVictory.subscribe(this, &PlayerMain::OnVictory);
+  // Spawn, the end of the death clip and the own state are heard here once death and revival
+  // are in.
 }
 
 void PlayerMain::onDisable() {
   EventManager::OnGiveExpirience.unsubscribe(this, &PlayerMain::AddExpirience);
+  EventManager::OnShip.unsubscribe(this, &PlayerMain::OnShip);
+  EventManager::OnLadder.unsubscribe(this, &PlayerMain::OnLadder);
+  EventManager::OnActiveControlInPlayer.unsubscribe(this, &PlayerMain::OnActiveControlInPlayer);
   EventManager::OnBoost.unsubscribe(this, &PlayerMain::OnBoost);
+  EventManager::OnVictory.unsubscribe(this, &PlayerMain::OnVictory);
 }
 
 void PlayerMain::onStart() {
@@ -84,7 +105,18 @@ void PlayerMain::AddExpirience(std::uint32_t amount) {
   SaveData();
   onTakeExpirience.raise(static_cast<float>(_data.currentExpirience),
                          static_cast<float>(_data.targetExpirience));
-  // The floating experience text at (x, 5, z) comes from the text pool once pooling is in.
+  ShowExpirienceText(amount);
+}
+
+void PlayerMain::ShowExpirienceText(std::uint32_t amount) {
+  PoolDynamicGUI* pool = _poolManager != nullptr ? _poolManager->poolDynamicGUI() : nullptr;
+  if (pool == nullptr) return;
+  // The label holds a 16-bit amount; a larger gain shows the largest it can.
+  const auto shown = static_cast<std::int16_t>(std::min<std::uint32_t>(amount, INT16_MAX));
+  TextDynamicMain* text = pool->GetText(TypeText::expirience, shown);
+  if (text == nullptr) return;
+  const glm::vec3 position = transform().position();
+  text->transform().setPosition(glm::vec3(position.x, kExpirienceTextHeight, position.z));
 }
 
 void PlayerMain::SaveData() const {
@@ -107,4 +139,48 @@ void PlayerMain::ActiveBoostEffects(bool isActive) {
   for (const auto& effect : _boostEffects) {
     if (effect) effect->entity().setActive(isActive);
   }
+}
+
+void PlayerMain::OnActiveControlInPlayer(bool isActive) {
+  // A hidden hero (dead, or waiting for his spawn) ignores hand-overs either way.
+  engine::Entity* model = entity().child(0);
+  if (model == nullptr || !model->activeSelf()) return;
+  if (isActive) {
+    ChangeState(TypeState::Nothing);
+    if (_smokeTrailEffect) _smokeTrailEffect->play();
+    SetAnimationBool(_deathName, false);
+  } else {
+    ChangeState(TypeState::disable);
+    if (_smokeTrailEffect) _smokeTrailEffect->stop();
+  }
+}
+
+void PlayerMain::OnShip(bool isActive) {
+  if (isActive) {
+    OnActiveControlInPlayer(false);
+    return;
+  }
+  // Off the ship before the stick works again, or the hero would keep riding it.
+  transform().setParent(nullptr);
+  OnActiveControlInPlayer(true);
+}
+
+void PlayerMain::OnLadder(bool isActive) {
+  if (isActive) {
+    OnActiveControlInPlayer(false);
+    SetAnimationBool(_ladderName, true);
+    return;
+  }
+  SetAnimationBool(_ladderName, false);
+  transform().setParent(nullptr);
+  OnActiveControlInPlayer(true);
+}
+
+void PlayerMain::OnVictory() {
+  ChangeState(TypeState::disable);
+  if (auto* relay = GetComponentFromItem<PlayerAnimationEvent>()) relay->SetTrigger(kVictoryName);
+}
+
+void PlayerMain::SetAnimationBool(const char* name, bool value) {
+  if (auto* relay = GetComponentFromItem<PlayerAnimationEvent>()) relay->SetBool(name, value);
 }

@@ -1,6 +1,7 @@
 #pragma once
 // The hero's main component: owns the saved progression record, turns experience into levels and
-// tells the HUD, and shows the boost effects while a boost runs.
+// tells the HUD, shows the boost effects while a boost runs, and takes control away from the
+// player and gives it back for cut-scenes, ships, ladders and victory.
 #include <cstdint>
 #include <tuple>
 #include <vector>
@@ -32,6 +33,12 @@ class PlayerMain : public BaseUnitComponent::Main {
   void SaveData() const;
   void OnBoost(const Boost::Data& data);
 
+  // Control is handed over through the states: `disable` takes it, `Nothing` gives it back.
+  void OnActiveControlInPlayer(bool isActive);
+  void OnShip(bool isActive);
+  void OnLadder(bool isActive);
+  void OnVictory();
+
   engine::Event<float, float> onTakeExpirience;  // current, target
   engine::Event<std::uint32_t> onTakeLevel;
   engine::Event<std::uint32_t> onLevel;
@@ -58,6 +65,8 @@ class PlayerMain : public BaseUnitComponent::Main {
  private:
   engine::Routine ShowBoostEffects(float cooldown);
   void ActiveBoostEffects(bool isActive);
+  void ShowExpirienceText(std::uint32_t amount);
+  void SetAnimationBool(const char* name, bool value);
 
  protected:
   FogManager* _fogManager = nullptr;

@@ -1,23 +1,37 @@
 #pragma once
-// The hero's movement, as far as its numbers go: speeds from the configuration and the speed
-// boost. Steering arrives with the stick control.
+// The hero's movement: walks the capsule along the stick's direction, turns the body towards the
+// heading and the animated model towards the current target, and runs the speed boost.
 #include <tuple>
+
+#include <glm/vec3.hpp>
 
 #include "engine/content/fields.hpp"
 #include "engine/content/ref_codec.hpp"
+#include "engine/core/transform.hpp"
+#include "engine/physics/capsule_mover.hpp"
 #include "game/core/level_manager.hpp"
 #include "game/player/boost_data.hpp"
 #include "game/player/player_main.hpp"
 #include "game/units/move.hpp"
+
+class PlayerControl;
+class PlayerAnimationEvent;
 
 class PlayerMove : public BaseUnitComponent::Move {
  public:
   static constexpr const char* _runName = "Run";
   static constexpr const char* _speedRunName = "SpeedRun";
 
+  // Enabled, and the hero neither cut off (disable) nor dead.
+  bool isMoving() const override;
   bool isBoost() const { return _isBoost; }
   float speedRotateToTarget() const { return _speedRotateToTarget; }
 
+  void OnJoystick(glm::vec3 direction);
+  void OnRotate(glm::vec3 direction);
+  // `point` is a world position, or the zero vector when there is no target.
+  void OnRotateToTarget(glm::vec3 point);
+  void OnState(TypeState typeState);
   void OnBoost(const Boost::Data& data);
 
   static constexpr auto fields() {
@@ -37,6 +51,7 @@ class PlayerMove : public BaseUnitComponent::Move {
  private:
   engine::Routine SpeedBoost(float multiplication, float cooldown);
   void EndSpeedBoost();
+  void SetRun(bool isRun);
 
  protected:
   LevelManager* _levelManager = nullptr;
@@ -44,6 +59,10 @@ class PlayerMove : public BaseUnitComponent::Move {
   float _gravity = 0.0f;
 
  private:
+  engine::Ref<engine::CapsuleMover> _characterController;
+  engine::Ref<PlayerControl> _playerControl;
+  engine::Ref<PlayerAnimationEvent> _playerAnimationEvent;
+  engine::Ref<engine::Transform> _model;
   bool _isBoost = false;
   float _boostAdded = 0.0f;
   float _speedRunAnim = 1.4f;

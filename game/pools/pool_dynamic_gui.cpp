@@ -70,6 +70,19 @@ ResourceDynamicGUIMain* PoolDynamicGUI::GetResourceGUI(const engine::Sprite* spr
   return piece;
 }
 
+UIResourceMove* PoolDynamicGUI::GetResourceMove(const glm::vec3& start, engine::Transform* end,
+                                                const engine::Sprite* icon) {
+  UIResourceMove* piece = _resourceMoves.pop();
+  if (piece == nullptr) {
+    if (!_resourceMove) return nullptr;
+    piece = pool_steps::copyOf(*_resourceMove, world());
+    if (piece == nullptr) return nullptr;
+  }
+  piece->Initialize(start, end, icon);
+  piece->entity().setActive(true);
+  return piece;
+}
+
 void PoolDynamicGUI::PutDebris(DebrisMain* component) {
   if (component == nullptr) return;
   _keyDebrisQueue.giveBack(component, component->typeDebris(), world());
@@ -84,6 +97,12 @@ void PoolDynamicGUI::PutResourceGUI(ResourceDynamicGUIMain* component) {
   if (component == nullptr) return;
   pool_steps::park(*component, _resourceParent.get(world()));
   _resourcesQueue.push(*component);
+}
+
+void PoolDynamicGUI::PutResourceMove(UIResourceMove* resourceMove) {
+  if (resourceMove == nullptr) return;
+  pool_steps::park(*resourceMove, entity(), false);
+  _resourceMoves.push(*resourceMove);
 }
 
 void PoolDynamicGUI::Clear() {

@@ -1,5 +1,5 @@
 #pragma once
-// The pool of debris pieces, floating texts and flying resource icons.
+// The pool of debris pieces, floating texts, flying resource icons and the HUD's reward icons.
 #include <cstdint>
 #include <tuple>
 #include <vector>
@@ -15,6 +15,7 @@
 #include "game/pools/parked_queue.hpp"
 #include "game/pools/resource_dynamic_gui.hpp"
 #include "game/pools/text_dynamic.hpp"
+#include "game/ui/ui_resource_move.hpp"
 
 class PoolDynamicGUI : public engine::Component {
  public:
@@ -24,10 +25,14 @@ class PoolDynamicGUI : public engine::Component {
   TextDynamicMain* GetText(TypeText typeofText, std::int16_t amount);
   // Null only when no icon template is authored.
   ResourceDynamicGUIMain* GetResourceGUI(const engine::Sprite* sprite, std::int16_t amount);
+  // Null only when no reward icon template is authored.
+  UIResourceMove* GetResourceMove(const glm::vec3& start, engine::Transform* end,
+                                  const engine::Sprite* icon);
 
   void PutDebris(DebrisMain* component);
   void PutText(TextDynamicMain* component);
   void PutResourceGUI(ResourceDynamicGUIMain* component);
+  void PutResourceMove(UIResourceMove* resourceMove);
 
   static constexpr auto fields() {
     using C = PoolDynamicGUI;
@@ -35,7 +40,8 @@ class PoolDynamicGUI : public engine::Component {
         engine::injected("_diContainer", &C::_diContainer),
         engine::field("_resourceDynamicGUIComponent", &C::_resourceDynamicGUIComponent),
         engine::field("_debrisComponents", &C::_debrisComponents),
-        engine::field("_textDynamicComponents", &C::_textDynamicComponents)};
+        engine::field("_textDynamicComponents", &C::_textDynamicComponents),
+        engine::field("_resourceMove", &C::_resourceMove)};
   }
 
  protected:
@@ -49,8 +55,11 @@ class PoolDynamicGUI : public engine::Component {
   engine::Ref<ResourceDynamicGUIMain> _resourceDynamicGUIComponent;
   std::vector<engine::Ref<DebrisMain>> _debrisComponents;
   std::vector<engine::Ref<TextDynamicMain>> _textDynamicComponents;
+  engine::Ref<UIResourceMove> _resourceMove;
   pool_steps::ParkingEntity _resourceParent{"ResourceDynamicGUIMainParent"};
   pool_steps::ParkedQueue<ResourceDynamicGUIMain> _resourcesQueue;
   pool_steps::KeyedQueues<TypeDebris, DebrisMain> _keyDebrisQueue{"DebrisMainParent"};
   pool_steps::KeyedQueues<TypeText, TextDynamicMain> _keyTextQueue{"TextDynamicMainParent"};
+  // Parked under this pool's own entity; a new world does not empty it.
+  pool_steps::ParkedQueue<UIResourceMove> _resourceMoves;
 };

@@ -35,6 +35,33 @@ void PoolGameResource::PutRareCrystal(RareCrystalMain* component) {
   _keyRareCrystals.giveBack(component, component->data.typeofRareCrystal, world());
 }
 
+namespace {
+
+// A template that has not run its first frame yet still names its resource through its record.
+const std::string& resourceNameOf(const GameResourceComponent::Main& component) {
+  const std::string& own = component.gameResourceData().resourceName;
+  if (!own.empty() || component.gameResourceConfigSO() == nullptr) return own;
+  return component.gameResourceConfigSO()->data().resourceName;
+}
+
+}  // namespace
+
+GameResourceComponent::Main* PoolGameResource::GetGamerResource(const std::string& resourceName) {
+  bool fresh = false;
+  GameResourceComponent::Main* made = pool_steps::take(
+      _keyGameResources, _gameResourceComponents, resourceName,
+      [](const GameResourceComponent::Main& c) -> const std::string& { return resourceNameOf(c); },
+      world(), fresh);
+  if (made != nullptr) made->entity().setActive(true);
+  return made;
+}
+
+void PoolGameResource::PutGameResource(GameResourceComponent::Main* component) {
+  if (component == nullptr) return;
+  _keyGameResources.giveBack(component, resourceNameOf(*component), world());
+}
+
 void PoolGameResource::Clear() {
+  _keyGameResources.clear();
   _keyRareCrystals.clear();
 }

@@ -1,5 +1,7 @@
 #pragma once
-// The pool of rare crystals.
+// The pool of rare crystals and of resource objects (trees and rocks stand in the scene; the
+// pool serves those a scene would spawn).
+#include <string>
 #include <tuple>
 #include <vector>
 
@@ -9,6 +11,7 @@
 #include "engine/core/ref.hpp"
 #include "engine/di/container.hpp"
 #include "game/core/enums.hpp"
+#include "game/economy/game_resource_component.hpp"
 #include "game/economy/rare_crystal_main.hpp"
 #include "game/pools/parked_queue.hpp"
 
@@ -18,10 +21,14 @@ class PoolGameResource : public engine::Component {
   RareCrystalMain* GetRareCrystal(TypeRareCrystal typeofRareCrystal,
                                   const glm::vec3& jumpPointTarget);
   void PutRareCrystal(RareCrystalMain* component);
+  // Null when no template yields that resource.
+  GameResourceComponent::Main* GetGamerResource(const std::string& resourceName);
+  void PutGameResource(GameResourceComponent::Main* component);
 
   static constexpr auto fields() {
     using C = PoolGameResource;
     return std::tuple{engine::injected("_diContainer", &C::_diContainer),
+                      engine::field("_gameResourceComponents", &C::_gameResourceComponents),
                       engine::field("_rareCrystalComponents", &C::_rareCrystalComponents)};
   }
 
@@ -33,7 +40,9 @@ class PoolGameResource : public engine::Component {
   void Clear();
 
   engine::Container* _diContainer = nullptr;
+  std::vector<engine::Ref<GameResourceComponent::Main>> _gameResourceComponents;
   std::vector<engine::Ref<RareCrystalMain>> _rareCrystalComponents;
+  pool_steps::KeyedQueues<std::string, GameResourceComponent::Main> _keyGameResources{"MainParent"};
   pool_steps::KeyedQueues<TypeRareCrystal, RareCrystalMain> _keyRareCrystals{
       "RareCrystalMainParent"};
 };

@@ -111,7 +111,6 @@ struct SpeedCase {
   TypeImprove kind;
   float Player::Data::*recordSpeed;
   float (PlayerAttack::*attackSpeed)() const;
-  bool savesTheHero;
 };
 
 class PlayerSwingSpeedTest : public PlayerOutfitTest,
@@ -127,18 +126,21 @@ TEST_P(PlayerSwingSpeedTest, ASpeedImprovementGrowsTheSwingByItsPercentage) {
   EXPECT_FLOAT_EQ(hero.main->data().*c.recordSpeed, 1.1f);
   EXPECT_FLOAT_EQ((hero.attack->*c.attackSpeed)(), 1.1f);
   const bool heroSaved = std::find(saves.begin(), saves.end(), "playerData") != saves.end();
-  EXPECT_EQ(heroSaved, c.savesTheHero);
+  EXPECT_TRUE(heroSaved);
+  // Nothing else saves in between: the gain must come back from the improvement's own save.
+  restartWorld();
+  EXPECT_FLOAT_EQ((world().findFirst<PlayerAttack>(true)->*c.attackSpeed)(), 1.1f);
 }
 
 INSTANTIATE_TEST_SUITE_P(
     Tools, PlayerSwingSpeedTest,
     ::testing::Values(
         SpeedCase{"Axe", TypeWeapon::axe, TypeImprove::speedAttackAxe,
-                  &Player::Data::speedAttackAxeAnim, &PlayerAttack::speedAttackAxeAnim, false},
+                  &Player::Data::speedAttackAxeAnim, &PlayerAttack::speedAttackAxeAnim},
         SpeedCase{"Pick", TypeWeapon::pick, TypeImprove::speedAttackPick,
-                  &Player::Data::speedAttackPickAnim, &PlayerAttack::speedAttackPickAnim, false},
+                  &Player::Data::speedAttackPickAnim, &PlayerAttack::speedAttackPickAnim},
         SpeedCase{"Sword", TypeWeapon::sword, TypeImprove::speedAttackSword,
-                  &Player::Data::speedAttackSwordAnim, &PlayerAttack::speedAttackSwordAnim, true}),
+                  &Player::Data::speedAttackSwordAnim, &PlayerAttack::speedAttackSwordAnim}),
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(PlayerOutfitTest, ALifeOnHitImprovementAddsItsWholePartAndIsKeptAcrossARestart) {

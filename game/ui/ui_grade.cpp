@@ -1,0 +1,81 @@
+#include "game/ui/ui_grade.hpp"
+
+#include <glm/vec3.hpp>
+#include <glm/vec4.hpp>
+
+#include "engine/core/entity.hpp"
+#include "engine/core/world.hpp"
+#include "engine/tween/tween_manager.hpp"
+#include "game/core/analytics_client.hpp"
+#include "game/core/analytics_reports.hpp"
+#include "game/core/event_manager.hpp"
+
+void UIGrade::onEnable() {
+  EventManager::OnChangeLevel.subscribe(this, &UIGrade::OnChangeLevel);
+}
+
+void UIGrade::onDisable() {
+  EventManager::OnChangeLevel.unsubscribe(this, &UIGrade::OnChangeLevel);
+}
+
+void UIGrade::onStart() {
+  if (_excellentBtn) _excellentBtn->onClick.subscribe(this, &UIGrade::ExcellentBtn);
+  if (_notVerryBtn) _notVerryBtn->onClick.subscribe(this, &UIGrade::NotVeryBtn);
+  if (_exitBtn) _exitBtn->onClick.subscribe(this, &UIGrade::ExetBtn);
+  ShowPrompt(false);
+}
+
+void UIGrade::onDestroy() {
+  if (_excellentBtn) _excellentBtn->onClick.unsubscribe(this, &UIGrade::ExcellentBtn);
+  if (_notVerryBtn) _notVerryBtn->onClick.unsubscribe(this, &UIGrade::NotVeryBtn);
+  if (_exitBtn) _exitBtn->onClick.unsubscribe(this, &UIGrade::ExetBtn);
+}
+
+void UIGrade::OnChangeLevel(int value) {
+  if (value == _levelNumberForOpen) Open();
+}
+
+void UIGrade::Open() {
+  stopRoutine(opening_);
+  opening_ = startRoutine(Opening());
+}
+
+// The prompt is the first child; the window inside it scales in after the shade.
+void UIGrade::ShowPrompt(bool shown) {
+  if (engine::Entity* prompt = entity().child(0)) prompt->setActive(shown);
+  if (_backgroundParent) _backgroundParent->entity().setActive(shown);
+}
+
+engine::Routine UIGrade::Opening() {
+  auto& tweens = world().system<engine::TweenManager>();
+  if (_timeManager != nullptr) _timeManager->Stop();
+  if (_background) {
+    const glm::vec4 color = _background->color();
+    _background->setColor(glm::vec4(color.r, color.g, color.b, 0.0f));
+    tweens.rewindAll(*_background);
+    tweens
+        .tweenColor(*_background, &engine::Image::color, &engine::Image::setColor, color,
+                    kFadeDuration)
+        .unscaled();
+    _background->entity().setActive(true);
+  }
+  if (engine::Entity* prompt = entity().child(0)) prompt->setActive(true);
+  co_await engine::WaitUnscaledSeconds{kWindowLead};
+
+  if (_backgroundParent) {
+    engine::Transform& window = *_backgroundParent;
+    tweens.rewindAll(window);
+    const glm::vec3 scale = window.localScale();
+    window.setLocalScale(glm::vec3(0.0f));
+    tweens.scaleTo(window, scale, kFadeDuration).unscaled();
+    window.entity().setActive(true);
+  }
+}
+
+void UIGrade::Answer(int rate) {
+  if (engine::AnalyticsService* analytics = AnalyticsOf(*this)) {
+    analytics->report("rate_us", Json::GetClassToJson(RateUs(rate)));
+  }
+  ShowPrompt(false);
+  if (_timeManager != nullptr) _timeManager->Resume();
+}
