@@ -75,7 +75,7 @@ void ResourceHealth::DropPieces(float amount) {
   PoolDynamicGUI* pool = _poolManager != nullptr ? _poolManager->poolDynamicGUI() : nullptr;
   if (pool == nullptr || !_randomVector || gameResourceComponent() == nullptr) return;
   const glm::vec3 position = gameResourceComponent()->transform().position();
-  const glm::vec3 hero = heroPosition(position);
+  const glm::vec3 hero = PlayerMove::Position;
   const ResourceConfigSO* config = _reourceComponent->resourceConfigSO();
   const engine::Sprite* icon = config != nullptr ? config->data().icon : nullptr;
   const int rounds = saturatingInt(std::ceil(static_cast<double>(amount)));
@@ -91,11 +91,6 @@ void ResourceHealth::DropPieces(float amount) {
       flying->transform().setPosition(iconAt);
     }
   }
-}
-
-glm::vec3 ResourceHealth::heroPosition(const glm::vec3& fallback) const {
-  const PlayerMove* hero = world().findFirst<PlayerMove>();
-  return hero != nullptr ? hero->transform().position() : fallback;
 }
 
 void ResourceHealth::DisablePart() {

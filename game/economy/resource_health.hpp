@@ -52,8 +52,6 @@ class ResourceHealth : public GameResourceComponent::Health {
   bool isWood() const { return _typeDebris == TypeDebris::wood; }
   void SetPartActive(std::size_t index, bool isActive);
   void DropPieces(float amount);
-  // Where the debris flies to: the hero, or the object itself in a world without one.
-  glm::vec3 heroPosition(const glm::vec3& fallback) const;
 
   ResourceVisual* _resourceVisual = nullptr;
   TypeDebris _typeDebris = TypeDebris::Nothing;

@@ -30,6 +30,12 @@ void PlayerMove::onCreate() {
 void PlayerMove::onStart() {
   Move::onStart();
   _speedRotateToTarget = speedRotate() * 0.5f;
+  Position = transform().position();
+}
+
+void PlayerMove::update() {
+  // Placements by others (revival, ship, portal) count as well as the hero's own steps.
+  Position = transform().position();
 }
 
 void PlayerMove::onEnable() {
@@ -78,6 +84,7 @@ void PlayerMove::OnJoystick(glm::vec3 direction) {
     _characterController->move(
         glm::vec3(direction.x * step, (direction.y - _gravity * dt) * step, direction.z * step));
   }
+  Position = transform().position();
 }
 
 void PlayerMove::OnRotate(glm::vec3 direction) {

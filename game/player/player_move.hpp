@@ -21,6 +21,9 @@ class PlayerMove : public BaseUnitComponent::Move {
  public:
   static constexpr const char* _runName = "Run";
   static constexpr const char* _speedRunName = "SpeedRun";
+  // Where the hero stands, kept up to date by his movement for everything that flies or aims at
+  // him (debris, arrows, the camera).
+  static inline glm::vec3 Position{0.0f};
 
   // Enabled, and the hero neither cut off (disable) nor dead.
   bool isMoving() const override;
@@ -45,6 +48,7 @@ class PlayerMove : public BaseUnitComponent::Move {
  protected:
   void onCreate() override;
   void onStart() override;
+  void update() override;
   void onEnable() override;
   void onDisable() override;
 
