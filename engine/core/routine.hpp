@@ -15,6 +15,8 @@
 #include <functional>
 #include <utility>
 
+#include "engine/core/routine_frames.hpp"
+
 namespace engine {
 
 enum class WaitKind : std::uint8_t { none, seconds, unscaledSeconds, nextFrame, endOfFrame, until };
@@ -30,6 +32,11 @@ class Routine {
   struct promise_type {
     WaitRequest wait;
     std::exception_ptr error;
+
+    static void* operator new(std::size_t size) { return routine_frames::allocate(size); }
+    static void operator delete(void* frame, std::size_t size) noexcept {
+      routine_frames::release(frame, size);
+    }
 
     Routine get_return_object() {
       return Routine(std::coroutine_handle<promise_type>::from_promise(*this));

@@ -20,7 +20,7 @@ std::size_t Transform::siblingIndex() const {
 
 glm::vec3 Transform::localEulerAngles() const { return math::toEuler(localRotation_); }
 void Transform::setLocalEulerAngles(const glm::vec3& degrees) {
-  localRotation_ = math::fromEuler(degrees);
+  setLocalRotation(math::fromEuler(degrees));
 }
 
 glm::mat4 Transform::localToWorld() const {
@@ -43,12 +43,12 @@ glm::vec3 Transform::lossyScale() const {
 }
 
 void Transform::setPosition(const glm::vec3& world) {
-  localPosition_ = parent_ != nullptr ? parent_->inverseTransformPoint(world) : world;
+  setLocalPosition(parent_ != nullptr ? parent_->inverseTransformPoint(world) : world);
 }
 
 void Transform::setRotation(const glm::quat& world) {
-  localRotation_ =
-      parent_ != nullptr ? glm::normalize(glm::inverse(parent_->rotation()) * world) : world;
+  setLocalRotation(parent_ != nullptr ? glm::normalize(glm::inverse(parent_->rotation()) * world)
+                                      : world);
 }
 
 glm::vec3 Transform::eulerAngles() const { return math::toEuler(rotation()); }
@@ -65,7 +65,7 @@ void Transform::setForward(const glm::vec3& direction) {
 void Transform::lookAt(const glm::vec3& worldPoint) { setForward(worldPoint - position()); }
 
 void Transform::rotate(const glm::vec3& eulerDegrees) {
-  localRotation_ = glm::normalize(localRotation_ * math::fromEuler(eulerDegrees));
+  setLocalRotation(glm::normalize(localRotation_ * math::fromEuler(eulerDegrees)));
 }
 
 glm::vec3 Transform::transformPoint(const glm::vec3& local) const {
@@ -93,6 +93,7 @@ void Transform::setParent(Transform* parent, bool keepWorld) {
     detachFromParent();
   }
   parent_ = parent;
+  ++changes_;
   if (parent != nullptr) {
     parent->children_.push_back(this);
   } else {

@@ -1,6 +1,7 @@
 #pragma once
 // Placement of an entity: local position, rotation and scale under an optional parent, and the
 // ordered children. World values are derived from the parent chain on demand.
+#include <cstdint>
 #include <glm/gtc/quaternion.hpp>
 #include <glm/mat4x4.hpp>
 #include <glm/vec3.hpp>
@@ -28,9 +29,18 @@ class Transform : public Object {
   const glm::vec3& localPosition() const { return localPosition_; }
   const glm::quat& localRotation() const { return localRotation_; }
   const glm::vec3& localScale() const { return localScale_; }
-  void setLocalPosition(const glm::vec3& p) { localPosition_ = p; }
-  void setLocalRotation(const glm::quat& r) { localRotation_ = r; }
-  void setLocalScale(const glm::vec3& s) { localScale_ = s; }
+  void setLocalPosition(const glm::vec3& p) {
+    localPosition_ = p;
+    ++changes_;
+  }
+  void setLocalRotation(const glm::quat& r) {
+    localRotation_ = r;
+    ++changes_;
+  }
+  void setLocalScale(const glm::vec3& s) {
+    localScale_ = s;
+    ++changes_;
+  }
   glm::vec3 localEulerAngles() const;
   void setLocalEulerAngles(const glm::vec3& degrees);
 
@@ -59,6 +69,10 @@ class Transform : public Object {
   // A null parent moves the entity to the world root.
   void setParent(Transform* parent, bool keepWorld = true);
 
+  // Bumped by every change of this transform's own placement or parent, so a cache of world
+  // values can tell it is stale by comparing the counts along the parent chain.
+  std::uint32_t changeCount() const { return changes_; }
+
  private:
   friend class Entity;
   friend class World;
@@ -70,6 +84,7 @@ class Transform : public Object {
   glm::vec3 localPosition_{0.0f};
   glm::quat localRotation_{1.0f, 0.0f, 0.0f, 0.0f};
   glm::vec3 localScale_{1.0f};
+  std::uint32_t changes_ = 0;
 };
 
 }  // namespace engine

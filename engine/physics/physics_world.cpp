@@ -16,7 +16,9 @@
 #include "engine/core/world.hpp"
 #include "engine/physics/capsule_mover.hpp"
 #include "engine/physics/collider.hpp"
+#include "engine/physics/grouped_broadphase.hpp"
 #include "engine/physics/layer_contact_matrix.hpp"
+#include "engine/physics/placement_key.hpp"
 #include "engine/physics/trigger_contacts.hpp"
 
 namespace engine {
@@ -80,18 +82,31 @@ struct Body {
   int layer = 0;
   bool trigger = false;
   bool upright = false;
+  btVector3 boundsMin{0, 0, 0};
+  btVector3 boundsMax{0, 0, 0};
 
   bool live = false;     // attached: enabled and on an active entity
   bool valid = false;    // has a usable shape
-  bool inWorld = false;  // in the Bullet world, so in queries and contacts
+  bool inWorld = false;  // in the broad phase, so in queries and contacts
+  GroupedBroadphase::Entry entry;
   std::size_t liveIndex = 0;
+};
+
+// A live collider as the check at every sync sees it, kept in one array so that checking
+// thousands of colliders at rest reads little more than their entities.
+struct Watch {
+  const Entity* entity = nullptr;
+  Body* body = nullptr;
+  PlacementKey placed;  // the placement the Bullet object reflects
+  int layer = 0;        // the entity's layer it reflects
 };
 
 Body* bodyOf(const btCollisionObject* object) {
   return object != nullptr ? static_cast<Body*>(object->getUserPointer()) : nullptr;
 }
-Body* bodyOf(const btBroadphaseProxy* proxy) {
-  return bodyOf(static_cast<const btCollisionObject*>(proxy->m_clientObject));
+
+bool boundsMeet(const Body& a, const Body& b) {
+  return TestAabbAgainstAabb2(a.boundsMin, a.boundsMax, b.boundsMin, b.boundsMax);
 }
 
 // Whether two shapes overlap, from Bullet's exact closest-point tests.
@@ -107,46 +122,33 @@ struct TouchTest : btCollisionWorld::ContactResultCallback {
 }  // namespace
 
 struct PhysicsWorld::Impl {
-  // Only pairs with a trigger on one side whose layers interact ever reach the pair cache.
-  struct PairFilter : btOverlapFilterCallback {
-    const Impl* impl = nullptr;
-    bool needBroadphaseCollision(btBroadphaseProxy* a, btBroadphaseProxy* b) const override {
-      const Body* first = bodyOf(a);
-      const Body* second = bodyOf(b);
-      return first != nullptr && second != nullptr && impl->mayTouch(*first, *second);
-    }
-  };
-
-  Impl() : dispatcher(&configuration), world(&dispatcher, &broadphase, &configuration) {
-    filter.impl = this;
-    broadphase.getOverlappingPairCache()->setOverlapFilterCallback(&filter);
-    // Pairs are found once per step, tree against tree, rather than on every bounds update; the
-    // step asks for them before it reads them.
-    broadphase.m_deferedcollide = true;
-    // Bounds of moving colliders stretch one step ahead, so a steady mover is re-filed in the
-    // tree less often.
-    broadphase.m_prediction = 1.0f;
+  // Bullet's collision world serves only the exact tests of shape pairs; no object is ever in it.
+  Impl() : dispatcher(&configuration), world(&dispatcher, &unusedBroadphase, &configuration) {
     rows.fill(kAllLayers);
     queryObject.setCollisionShape(&querySphere);
-  }
-
-  ~Impl() {
-    for (auto& body : bodies) {
-      if (body && body->inWorld) world.removeCollisionObject(&body->object);
-    }
   }
 
   bool interacts(int a, int b) const {
     if (layerBit(a) == 0 || layerBit(b) == 0) return true;
     return (rows[static_cast<std::size_t>(a)] & layerBit(b)) != 0;
   }
-  bool mayTouch(const Body& a, const Body& b) const {
-    return (a.trigger || b.trigger) && interacts(a.layer, b.layer);
+  // Whether colliders of two groups can make a trigger contact at all.
+  bool groupsMayTouch(int a, int b) const {
+    return (GroupedBroadphase::isTriggerGroup(a) || GroupedBroadphase::isTriggerGroup(b)) &&
+           interacts(GroupedBroadphase::layerOf(a), GroupedBroadphase::layerOf(b));
   }
 
   bool touching(btCollisionObject& a, btCollisionObject& b) {
     const btCollisionShape* first = a.getCollisionShape();
     const btCollisionShape* second = b.getCollisionShape();
+    // Two spheres, the commonest pair (pieces flying together): their centres tell at once.
+    if (first->getShapeType() == SPHERE_SHAPE_PROXYTYPE &&
+        second->getShapeType() == SPHERE_SHAPE_PROXYTYPE) {
+      const btScalar reach = static_cast<const btSphereShape*>(first)->getRadius() +
+                             static_cast<const btSphereShape*>(second)->getRadius();
+      return (a.getWorldTransform().getOrigin() - b.getWorldTransform().getOrigin()).length2() <
+             reach * reach;
+    }
     if (first->isConvex() && second->isConvex()) {
       // Only yes or no is wanted, so no penetration depth: the distance between the shapes'
       // cores against their margins answers it, as Bullet's own convex tests do.
@@ -172,14 +174,31 @@ struct PhysicsWorld::Impl {
 
   void enterWorld(Body& body) {
     if (body.inWorld || !body.live || !body.valid) return;
-    world.addCollisionObject(&body.object);
+    measure(body);
+    const int group = GroupedBroadphase::groupOf(body.layer, body.trigger);
+    if (!broadphase.unpark(body.entry, group, body.boundsMin, body.boundsMax)) {
+      broadphase.insert(body.entry, group, body.boundsMin, body.boundsMax, &body);
+    }
     body.inWorld = true;
   }
   void leaveWorld(Body& body) {
     if (!body.inWorld) return;
-    world.removeCollisionObject(&body.object);
+    broadphase.park(body.entry);
     body.inWorld = false;
   }
+  void measure(Body& body) {
+    body.shape->getAabb(body.object.getWorldTransform(), body.boundsMin, body.boundsMax);
+  }
+
+  // Brings the Bullet object up to date when the entity was placed, re-parented or re-layered
+  // since the last time; other changes of a collider bring it up to date at once.
+  void poll(Watch& watch) {
+    if (watch.entity->layer() == watch.layer && watch.placed.matches(watch.entity->transform())) {
+      return;
+    }
+    sync(*watch.body);
+  }
+  void poll(Body& body) { poll(live[body.liveIndex]); }
 
   // Brings the Bullet object up to date with its collider and entity.
   void sync(Body& body) {
@@ -194,7 +213,7 @@ struct PhysicsWorld::Impl {
     const bool trigger = collider.isTrigger();
     const int layer = collider.layer();
     if (trigger != body.trigger || layer != body.layer) {
-      // The pair filter judged this object's pairs with the old values; re-entering re-judges.
+      // The broad phase files colliders by kind and layer: re-entering re-files it.
       leaveWorld(body);
       body.trigger = trigger;
       body.layer = layer;
@@ -210,16 +229,22 @@ struct PhysicsWorld::Impl {
       body.object.setWorldTransform(btTransform(toBullet(rotation), toBullet(position)));
       boundsChanged = true;
     }
+    if (body.live) {
+      Watch& watch = live[body.liveIndex];
+      watch.placed.record(transform);
+      watch.layer = layer;
+    }
     if (!body.inWorld) {
       enterWorld(body);
     } else if (boundsChanged) {
-      world.updateSingleAabb(&body.object);
+      measure(body);
+      broadphase.move(body.entry, body.boundsMin, body.boundsMax);
     }
   }
 
   // Makes the shape match the collider's geometry at this scale. Sizes change in place (the exact
   // tests keep no contact points that could go stale); a new kind of shape or a mesh is built
-  // anew, outside the Bullet world.
+  // anew, outside the broad phase.
   void refit(Body& body, Collider& collider, const glm::vec3& scale) {
     const ColliderShape geometry = collider.shape();
     body.revision = collider.shapeRevision_;
@@ -332,17 +357,11 @@ struct PhysicsWorld::Impl {
     const glm::vec3 unit = direction / directionLength;
 
     struct Hits : btCollisionWorld::RayResultCallback {
-      std::uint32_t mask = 0;
       glm::vec3 origin{0.0f};
       glm::vec3 unit{0.0f};
       float length = 0.0f;
       std::vector<RaycastHit>* all = nullptr;
       std::optional<RaycastHit>* nearest = nullptr;
-
-      bool needsCollision(btBroadphaseProxy* proxy) const override {
-        const Body* body = bodyOf(proxy);
-        return body != nullptr && (layerBit(body->layer) & mask) != 0;
-      }
 
       btScalar addSingleResult(btCollisionWorld::LocalRayResult& result,
                                bool normalInWorldSpace) override {
@@ -373,29 +392,32 @@ struct PhysicsWorld::Impl {
         return m_closestHitFraction;
       }
     } hits;
-    hits.mask = mask;
     hits.origin = origin;
     hits.unit = unit;
     hits.length = length;
     hits.all = all;
     hits.nearest = &nearest;
-    world.rayTest(toBullet(origin), toBullet(origin + unit * length), hits);
+    const btVector3 from = toBullet(origin);
+    const btVector3 to = toBullet(origin + unit * length);
+    const btTransform fromPlace(btQuaternion::getIdentity(), from);
+    const btTransform toPlace(btQuaternion::getIdentity(), to);
+    broadphase.forEachOnRay(
+        from, to,
+        [&](int group) { return (layerBit(GroupedBroadphase::layerOf(group)) & mask) != 0; },
+        [&](void* data) {
+          Body& body = *static_cast<Body*>(data);
+          if (!body.inWorld) return;
+          btCollisionWorld::rayTestSingle(fromPlace, toPlace, &body.object, body.shape.get(),
+                                          body.object.getWorldTransform(), hits);
+        });
   }
 
   // Sweeps the mover's capsule between two centres against the solid colliders it may touch.
   std::optional<SweepHit> sweep(Body& mover, const glm::vec3& from, const glm::vec3& to) {
     if (!mover.valid) return std::nullopt;
     struct Nearest : btCollisionWorld::ConvexResultCallback {
-      const Impl* impl = nullptr;
-      const Body* mover = nullptr;
       glm::vec3 direction{0.0f};
       std::optional<SweepHit> hit;
-
-      bool needsCollision(btBroadphaseProxy* proxy) const override {
-        const Body* body = bodyOf(proxy);
-        return body != nullptr && body != mover && !body->trigger &&
-               impl->interacts(mover->layer, body->layer);
-      }
 
       btScalar addSingleResult(btCollisionWorld::LocalConvexResult& result,
                                bool normalInWorldSpace) override {
@@ -411,27 +433,49 @@ struct PhysicsWorld::Impl {
         return result.m_hitFraction;
       }
     } nearest;
-    nearest.impl = this;
-    nearest.mover = &mover;
     nearest.direction = glm::normalize(to - from);
+    const auto* capsule = static_cast<const btConvexShape*>(mover.shape.get());
     const btQuaternion upright = btQuaternion::getIdentity();
-    world.convexSweepTest(static_cast<const btConvexShape*>(mover.shape.get()),
-                          btTransform(upright, toBullet(from)), btTransform(upright, toBullet(to)),
-                          nearest);
+    const btTransform start(upright, toBullet(from));
+    const btTransform end(upright, toBullet(to));
+    btVector3 startMin, startMax, endMin, endMax;
+    capsule->getAabb(start, startMin, startMax);
+    capsule->getAabb(end, endMin, endMax);
+    startMin.setMin(endMin);
+    startMax.setMax(endMax);
+    // Hits count from first contact, with no penetration allowed.
+    constexpr btScalar kAllowedPenetration = 0;
+    // Only solid colliders block, and only those whose layer the mover's interacts with.
+    broadphase.forEachInBox(
+        startMin, startMax,
+        [&](int group) {
+          return !GroupedBroadphase::isTriggerGroup(group) &&
+                 interacts(mover.layer, GroupedBroadphase::layerOf(group));
+        },
+        [&](void* data) {
+          Body& body = *static_cast<Body*>(data);
+          if (&body == &mover || !body.inWorld ||
+              !TestAabbAgainstAabb2(startMin, startMax, body.boundsMin, body.boundsMax)) {
+            return;
+          }
+          btCollisionWorld::objectQuerySingle(capsule, start, end, &body.object, body.shape.get(),
+                                              body.object.getWorldTransform(), nearest,
+                                              kAllowedPenetration);
+        });
     return nearest.hit;
   }
 
   // Declared in the order Bullet needs them built; torn down in reverse.
   btDefaultCollisionConfiguration configuration;
   btCollisionDispatcher dispatcher;
-  btDbvtBroadphase broadphase;
+  btSimpleBroadphase unusedBroadphase{1};
   btCollisionWorld world;
-  PairFilter filter;
+  GroupedBroadphase broadphase;
   std::array<std::uint32_t, kLayerCount> rows{};
 
   std::vector<std::unique_ptr<Body>> bodies;  // indexed by Collider::body_
   std::vector<std::int32_t> freeBodies;
-  std::vector<Body*> live;
+  std::vector<Watch> live;  // Body::liveIndex is the place of its own
   TriggerContacts contacts;
 
   // The ball of an overlap query; never in the world.
@@ -471,7 +515,7 @@ void PhysicsWorld::attach(Collider& collider) {
   if (body.live) return;
   body.live = true;
   body.liveIndex = impl_->live.size();
-  impl_->live.push_back(&body);
+  impl_->live.push_back({&collider.entity(), &body, {}, 0});
   impl_->sync(body);
 }
 
@@ -480,15 +524,15 @@ void PhysicsWorld::detach(Collider& collider) {
   if (!body.live) return;
   impl_->leaveWorld(body);
   body.live = false;
-  Body* last = impl_->live.back();
-  impl_->live[body.liveIndex] = last;
-  last->liveIndex = body.liveIndex;
+  impl_->live[body.liveIndex] = impl_->live.back();
+  impl_->live[body.liveIndex].body->liveIndex = body.liveIndex;
   impl_->live.pop_back();
   impl_->contacts.forget(collider);
 }
 
 void PhysicsWorld::release(Collider& collider) {
   detach(collider);
+  impl_->broadphase.remove(impl_->bodyFor(collider).entry);
   impl_->bodies[static_cast<std::size_t>(collider.body_)].reset();
   impl_->freeBodies.push_back(collider.body_);
   collider.body_ = -1;
@@ -512,7 +556,7 @@ void PhysicsWorld::adoptKeptColliders() {
 }
 
 void PhysicsWorld::syncTransforms() {
-  for (Body* body : impl_->live) impl_->sync(*body);
+  for (Watch& watch : impl_->live) impl_->poll(watch);
 }
 
 void PhysicsWorld::input(World&) {
@@ -525,26 +569,19 @@ void PhysicsWorld::input(World&) {
 void PhysicsWorld::fixedStep(World&) {
   adoptKeptColliders();
   syncTransforms();
-  impl_->world.computeOverlappingPairs();
-  TriggerContacts& contacts = impl_->contacts;
+  Impl& impl = *impl_;
+  TriggerContacts& contacts = impl.contacts;
   contacts.begin();
-  // The cache holds broad-phase candidates only; the exact test decides.
-  btBroadphasePairArray& pairs =
-      impl_->broadphase.getOverlappingPairCache()->getOverlappingPairArray();
-  for (int i = 0; i < pairs.size(); ++i) {
-    const btBroadphaseProxy* first = pairs[i].m_pProxy0;
-    const btBroadphaseProxy* second = pairs[i].m_pProxy1;
-    // The cache keeps pairs by padded bounds, and drops stale ones lazily; the proxies' own
-    // bounds are tight, so most pairs that cannot touch end here.
-    if (!TestAabbAgainstAabb2(first->m_aabbMin, first->m_aabbMax, second->m_aabbMin,
-                              second->m_aabbMax)) {
-      continue;
-    }
-    Body* a = bodyOf(first);
-    Body* b = bodyOf(second);
-    if (!impl_->mayTouch(*a, *b) || !impl_->touching(a->object, b->object)) continue;
-    contacts.add(*a->owner, *b->owner);
-  }
+  // The trees give candidates by loose bounds; the tight bounds, then the exact test decide.
+  impl.broadphase.forEachPair([&](int a, int b) { return impl.groupsMayTouch(a, b); },
+                              [&](void* first, void* second) {
+                                Body& a = *static_cast<Body*>(first);
+                                Body& b = *static_cast<Body*>(second);
+                                if (!a.inWorld || !b.inWorld) return;
+                                if (boundsMeet(a, b) && impl.touching(a.object, b.object)) {
+                                  contacts.add(*a.owner, *b.owner);
+                                }
+                              });
   contacts.finish();
 }
 
@@ -552,6 +589,7 @@ void PhysicsWorld::teardown(World&) {
   for (auto& body : impl_->bodies) {
     if (!body) continue;
     impl_->leaveWorld(*body);
+    impl_->broadphase.remove(body->entry);
     body->owner->physics_ = nullptr;
     body->owner->body_ = -1;
   }
@@ -563,15 +601,11 @@ void PhysicsWorld::teardown(World&) {
 
 void PhysicsWorld::setContactMatrix(const LayerContactMatrix* matrix) {
   matrix_ = matrix;
+  // Pairs are searched anew at every step, so the new rows count from the next one.
   if (matrix != nullptr) {
     impl_->rows = matrix->rows();
   } else {
     impl_->rows.fill(kAllLayers);
-  }
-  // Pairs already in the cache were judged by the old matrix.
-  for (Body* body : impl_->live) {
-    impl_->leaveWorld(*body);
-    impl_->enterWorld(*body);
   }
 }
 
@@ -587,25 +621,22 @@ void PhysicsWorld::overlapSphere(const glm::vec3& center, float radius, std::uin
                                  std::vector<Collider*>& out) {
   out.clear();
   if (!(radius >= 0.0f)) return;
-  struct Candidates : btBroadphaseAabbCallback {
-    Impl* impl;
-    std::uint32_t mask;
-    std::vector<Collider*>* out;
-    bool process(const btBroadphaseProxy* proxy) override {
-      Body* body = bodyOf(proxy);
-      if ((layerBit(body->layer) & mask) != 0 && impl->touching(impl->queryObject, body->object)) {
-        out->push_back(body->owner);
-      }
-      return true;
-    }
-  } candidates;
-  candidates.impl = impl_.get();
-  candidates.mask = layerMask;
-  candidates.out = &out;
-  impl_->querySphere.setUnscaledRadius(radius);
-  impl_->queryObject.setWorldTransform(btTransform(btQuaternion::getIdentity(), toBullet(center)));
+  Impl& impl = *impl_;
+  impl.querySphere.setUnscaledRadius(radius);
+  impl.queryObject.setWorldTransform(btTransform(btQuaternion::getIdentity(), toBullet(center)));
   const btVector3 reach(radius, radius, radius);
-  impl_->broadphase.aabbTest(toBullet(center) - reach, toBullet(center) + reach, candidates);
+  const btVector3 min = toBullet(center) - reach;
+  const btVector3 max = toBullet(center) + reach;
+  impl.broadphase.forEachInBox(
+      min, max,
+      [&](int group) { return (layerBit(GroupedBroadphase::layerOf(group)) & layerMask) != 0; },
+      [&](void* data) {
+        Body& body = *static_cast<Body*>(data);
+        if (body.inWorld && TestAabbAgainstAabb2(min, max, body.boundsMin, body.boundsMax) &&
+            impl.touching(impl.queryObject, body.object)) {
+          out.push_back(body.owner);
+        }
+      });
   std::sort(out.begin(), out.end(),
             [](const Collider* a, const Collider* b) { return a->creationId() < b->creationId(); });
 }
@@ -633,7 +664,7 @@ std::optional<glm::vec3> PhysicsWorld::moverCentre(CapsuleMover& mover) {
   if (mover.physics_ != this) return std::nullopt;
   Body& body = impl_->bodyFor(mover);
   if (!body.live) return std::nullopt;
-  impl_->sync(body);
+  impl_->poll(body);
   return body.position;
 }
 
@@ -644,7 +675,8 @@ std::optional<PhysicsWorld::SweepHit> PhysicsWorld::sweep(CapsuleMover& mover,
 }
 
 void PhysicsWorld::placeMover(CapsuleMover& mover) {
-  impl_->sync(impl_->bodyFor(mover));
+  Body& body = impl_->bodyFor(mover);
+  if (body.live) impl_->poll(body);
 }
 
 }  // namespace engine

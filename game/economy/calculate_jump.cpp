@@ -6,8 +6,16 @@ namespace Calculate {
 
 std::vector<glm::vec3> Jump::SearhPathToTarget(glm::vec3 origin, glm::vec3 target, float smooth,
                                                float height) const {
-  if (!(smooth > 0.0f)) return {};
-  std::vector<glm::vec3> path(static_cast<std::size_t>(smooth) + 1);
+  std::vector<glm::vec3> path;
+  SearhPathToTarget(origin, target, smooth, height, path);
+  return path;
+}
+
+void Jump::SearhPathToTarget(glm::vec3 origin, glm::vec3 target, float smooth, float height,
+                             std::vector<glm::vec3>& path) const {
+  path.clear();
+  if (!(smooth > 0.0f)) return;
+  path.resize(static_cast<std::size_t>(smooth) + 1);
   const float stepX = (target.x - origin.x) / smooth;
   const float stepZ = (target.z - origin.z) / smooth;
   const float h = std::abs(stepZ) + std::abs(stepX) * height;
@@ -20,7 +28,6 @@ std::vector<glm::vec3> Jump::SearhPathToTarget(glm::vec3 origin, glm::vec3 targe
     d -= c;
   }
   path.back() = target;
-  return path;
 }
 
 }  // namespace Calculate

@@ -11,6 +11,9 @@ class Jump {
   // The height factor weighs only the x step.
   std::vector<glm::vec3> SearhPathToTarget(glm::vec3 origin, glm::vec3 target, float smooth,
                                            float height) const;
+  // The same into `path`, whose storage is reused from one flight to the next.
+  void SearhPathToTarget(glm::vec3 origin, glm::vec3 target, float smooth, float height,
+                         std::vector<glm::vec3>& path) const;
 };
 
 }  // namespace Calculate

@@ -53,10 +53,12 @@ engine::Routine DebrisMove::Flight() {
   co_await engine::WaitSeconds{0.1f};
 
   engine::Transform& t = transform();
-  path_ = _isBezier ? _jumpDestination.SearhPathToTarget(t.position(), _endPoint, kPathSmooth,
-                                                         kDirectArcHeight)
-                    : _jumpDestination.SearhPathToTarget(t.position(), _jumpToPoint, kPathSmooth,
-                                                         jumpHeight);
+  if (_isBezier) {
+    _jumpDestination.SearhPathToTarget(t.position(), _endPoint, kPathSmooth, kDirectArcHeight,
+                                       path_);
+  } else {
+    _jumpDestination.SearhPathToTarget(t.position(), _jumpToPoint, kPathSmooth, jumpHeight, path_);
+  }
   std::size_t index = 0;
   while (index < path_.size()) {
     if (distance2(t.position(), _endPoint) < kArrived) break;
