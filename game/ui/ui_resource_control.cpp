@@ -2,6 +2,7 @@
 
 #include "engine/core/entity.hpp"
 #include "engine/core/world.hpp"
+#include "engine/ui/rect_transform.hpp"
 #include "game/core/event_manager.hpp"
 
 void UIResourceControl::onCreate() {
@@ -30,6 +31,11 @@ void UIResourceControl::UpdateInfo(const std::string& resourceName, const engine
     engine::Entity& copy =
         world().instantiate(_uiResource->entity(), &_spawnParent->entity(), true);
     copy.setName(std::string(resourceName));  // so that a row can be told from the others
+    // Rows stack downwards in the order their resources first report.
+    if (auto* rect = copy.getComponent<engine::RectTransform>()) {
+      const float below = static_cast<float>(_uiResourceDict.size()) * rect->sizeDelta().y;
+      rect->setAnchoredPosition(rect->anchoredPosition() - glm::vec2(0.0f, below));
+    }
     shown = copy.getComponent<UIResource>();
     if (shown == nullptr) return;
     _uiResourceDict[resourceName] = shown;
