@@ -5,6 +5,7 @@
 
 #include "../support/unit_world.hpp"
 #include "engine/core/runtime.hpp"
+#include "engine/ui/rect_transform.hpp"
 #include "game/core/event_manager.hpp"
 #include "game/ui/ui_resource.hpp"
 #include "game/ui/ui_resource_control.hpp"
@@ -33,6 +34,7 @@ class UIResourceTest : public unit_test_support::UnitWorldTest {
   void start() {
     startWorld([this](engine::World& world) {
       engine::Entity& rowTemplate = world.createEntity("RowTemplate");
+      rowTemplate.addComponent<engine::RectTransform>().setSizeDelta({0.0f, 80.0f});
       auto& row = rowTemplate.addComponent<TestRow>();
       row._uiResourceConfigSO = &config;
       row._icon = &world.createEntity("Icon", &rowTemplate).addComponent<engine::Image>();
@@ -74,6 +76,13 @@ TEST_F(UIResourceTest, RowsAppearInTheOrderOfFirstReportsUnderTheFirstChild) {
   report("gold", nullptr, 1);  // first reported after start-up
   EXPECT_EQ(rowTexts(), (std::vector<std::string>{"4", "5", "1"}));
   EXPECT_EQ(control->row("metal"), nullptr);
+  // Each row stands one row's height below the one reported before it, named by its resource.
+  for (std::size_t i = 0; i < list->childCount(); ++i) {
+    const auto* rect = list->child(i)->getComponent<engine::RectTransform>();
+    ASSERT_NE(rect, nullptr);
+    EXPECT_FLOAT_EQ(rect->anchoredPosition().y, -80.0f * static_cast<float>(i));
+  }
+  EXPECT_EQ(list->child(1)->name(), "coin");
 }
 
 TEST_F(UIResourceTest, ACountPunchesOnlyOnceTheRowHasHadItsFirstFrame) {
