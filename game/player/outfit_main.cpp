@@ -1,5 +1,7 @@
 #include "game/player/outfit_main.hpp"
 
+#include <algorithm>
+
 #include "game/core/event_manager.hpp"
 #include "game/core/level_manager.hpp"
 #include "game/core/save_data_managar.hpp"
@@ -78,10 +80,12 @@ void OutfitMain::SaveData(std::size_t saveDataKeyIndex) const {
 }
 
 void OutfitMain::ActiveSelfOutift() {
-  if (_datas.empty()) return;
-  const int index = _datas.front().indexVisual;
-  if (index >= 0 && static_cast<std::size_t>(index) < _visuals.size() && _visuals[index]) {
-    _visuals[index]->setActive(true);
+  if (_datas.empty() || _visuals.empty()) return;
+  // A saved index may name a variant this piece no longer has: the nearest one that exists shows.
+  int& index = _datas.front().indexVisual;
+  index = std::clamp(index, 0, static_cast<int>(_visuals.size()) - 1);
+  if (_visuals[static_cast<std::size_t>(index)]) {
+    _visuals[static_cast<std::size_t>(index)]->setActive(true);
   }
 }
 
@@ -99,7 +103,10 @@ void OutfitMain::NextActiveSelfOutfit() {
     if (index >= 0 && static_cast<std::size_t>(index) < _visuals.size() && _visuals[index]) {
       _visuals[index]->setActive(false);
     }
-    if (static_cast<std::size_t>(index + 1) < _visuals.size()) index += 1;
+    if (static_cast<std::size_t>(index + 1) < _visuals.size()) {
+      index += 1;
+      SaveData(0);  // the bought tier must still show after a restart
+    }
   }
   ActiveSelfOutift();
 }

@@ -134,6 +134,30 @@ TEST_F(OutfitMainTest, VariantsAdvanceOneAtATimeAndTheLastStays) {
   piece->NextActiveSelfOutfit();
   EXPECT_EQ(shown(), (std::vector<bool>{false, false, true}));
   EXPECT_EQ(piece->datas()[0].indexVisual, 2) << "never past the last variant";
+  EXPECT_EQ(saved<Outfit::Data>("weapon_damageSword")->indexVisual, 2);
+
+  // The tier shows again after a restart, with nothing else saved in between.
+  restartWorld();
+  piece = world().findFirst<TestOutfit>(true);
+  piece->ActiveSelfOutift();
+  EXPECT_EQ(shown(), (std::vector<bool>{false, false, true}));
+}
+
+TEST_F(OutfitMainTest, ASavedVariantIndexIsKeptToTheVariantsThatExist) {
+  struct Case {
+    int saved;
+    std::vector<bool> shown;
+  };
+  start();
+  for (const Case& c : {Case{7, {false, false, true}}, Case{-3, {true, false, false}}}) {
+    Outfit::Data stored(TypeOutfit::weapon, TypeWeapon::sword, TypeImprove::damageSword, 1, 10, 2);
+    stored.indexVisual = c.saved;
+    SaveDataManagar::Save("weapon_damageSword", stored);
+    restartWorld();
+    piece = world().findFirst<TestOutfit>(true);
+    piece->ActiveSelfOutift();
+    EXPECT_EQ(shown(), c.shown) << "saved index " << c.saved;
+  }
 }
 
 struct BoostCase {
