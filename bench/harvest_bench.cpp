@@ -24,8 +24,8 @@ namespace {
 
 constexpr float kFrame = 1.0f / 60.0f;
 constexpr std::size_t kInFlight = 200;
-// Trees of the harbour that stand around this spot, so the hero's cone always holds some.
-constexpr glm::vec3 kSwingSpot{-16.3f, 0.0f, -4.0f};
+// Just in front of the harbour's first tree, facing it, with more trees around.
+constexpr glm::vec3 kSwingSpot{-18.0f, 0.0f, -4.0f};
 
 std::filesystem::path freshDataFolder() {
   std::string pattern =

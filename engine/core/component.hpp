@@ -70,6 +70,7 @@ class Component : public Object {
   friend class Entity;
   friend class World;
   friend class ComponentHooks;
+  friend class Scheduler;
 
   static constexpr std::uint8_t kUpdateHook = 1;
   static constexpr std::uint8_t kLateUpdateHook = 2;
@@ -78,6 +79,9 @@ class Component : public Object {
   Entity* entity_ = nullptr;
   const ComponentType* type_ = nullptr;
   std::uint64_t serial_ = 0;  // creation order within the world
+  // Routines of this component not yet stopped or finished, so that stopping all of them on
+  // every deactivation costs nothing for the many components that have none.
+  std::uint32_t unstoppedRoutines_ = 0;
   std::uint8_t hooks_ = kUpdateHook | kLateUpdateHook | kFixedUpdateHook;
   bool enabled_ = true;
   bool created_ = false;

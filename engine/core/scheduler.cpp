@@ -42,6 +42,7 @@ RoutineHandle Scheduler::start(Component& owner, Routine routine) {
   slot.handle = handle;
   slot.frame = time_->frameCount();
   slots_.push_back(std::move(slot));
+  ++owner.unstoppedRoutines_;
   const RoutineHandle result{slots_.back().id};
   step(slots_.size() - 1);
   if (depth_ == 0) compact();
@@ -71,6 +72,12 @@ void Scheduler::step(std::size_t index) {
   }
 }
 
+void Scheduler::markStopped(Slot& slot) {
+  if (slot.stopped) return;
+  slot.stopped = true;
+  --slot.owner->unstoppedRoutines_;
+}
+
 void Scheduler::finish(Slot& slot) {
   if (!slot.handle) return;
   if (auto error = slot.handle.promise().error) {
@@ -78,13 +85,13 @@ void Scheduler::finish(Slot& slot) {
   }
   slot.handle.destroy();
   slot.handle = {};
-  slot.stopped = true;
+  markStopped(slot);
 }
 
 void Scheduler::stop(RoutineHandle handle) {
   for (Slot& slot : slots_) {
     if (slot.id != handle.id || slot.stopped) continue;
-    slot.stopped = true;
+    markStopped(slot);
     // A routine stopping itself is destroyed once it suspends.
     if (!slot.running) {
       slot.handle.destroy();
@@ -95,9 +102,10 @@ void Scheduler::stop(RoutineHandle handle) {
 }
 
 void Scheduler::stopAll(const Component& owner) {
+  if (owner.unstoppedRoutines_ == 0) return;
   for (Slot& slot : slots_) {
     if (slot.owner != &owner || slot.stopped) continue;
-    slot.stopped = true;
+    markStopped(slot);
     if (!slot.running) {
       slot.handle.destroy();
       slot.handle = {};
@@ -149,7 +157,7 @@ bool Scheduler::due(Slot& slot) {
       if (threw) {
         slot.handle.destroy();
         slot.handle = {};
-        slot.stopped = true;
+        markStopped(slot);
       }
       return met;
     }

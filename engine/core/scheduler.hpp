@@ -58,6 +58,8 @@ class Scheduler {
 
   void step(std::size_t index);
   void finish(Slot& slot);
+  // The one way a slot becomes stopped, so its owner's count of unstopped routines stays true.
+  static void markStopped(Slot& slot);
   bool due(Slot& slot);
   void compact();
 
