@@ -6,9 +6,9 @@
 #include "engine/core/world.hpp"
 #include "engine/ui/canvas.hpp"
 #include "engine/ui/canvas_group.hpp"
+#include "engine/ui/canvas_hit.hpp"
 #include "engine/ui/canvas_system.hpp"
 #include "engine/ui/floating_joystick.hpp"
-#include "engine/ui/graphic.hpp"
 #include "engine/ui/rect_transform.hpp"
 #include "engine/ui/selectable.hpp"
 #include "engine/ui/world_canvas_pick.hpp"
@@ -31,35 +31,7 @@ Selectable* selectableAt(const Entity& hit) {
   return nullptr;
 }
 
-bool takesPointer(const RectTransform& rect) {
-  const Graphic* graphic = rect.graphic();
-  return graphic != nullptr && graphic->isActiveAndEnabled() && graphic->raycastTarget();
-}
-
-// Children over their parent, later siblings over earlier ones, each tested where it is drawn:
-// `placement` carries the rotations of the elements above. `group` already holds the group on
-// `entity` itself; `rect` is the entity's, or null for a canvas without one.
-Entity* hitSubtree(Entity& entity, const RectTransform* rect, glm::vec2 point,
-                   const GroupState& group, const RectPlacement& placement) {
-  const auto& children = entity.transform().children();
-  for (std::size_t i = children.size(); i-- > 0;) {
-    Entity& child = children[i]->entity();
-    if (!child.activeInHierarchy()) continue;
-    const auto* childRect = child.getComponent<RectTransform>();
-    if (childRect == nullptr) continue;
-    if (Entity* hit = hitSubtree(child, childRect, point, group.under(childRect->group()),
-                                 childRect->placementUnder(placement))) {
-      return hit;
-    }
-  }
-  if (rect == nullptr || !rect->laidOut() || !group.blocksRaycasts || !takesPointer(*rect)) {
-    return nullptr;
-  }
-  const std::optional<glm::vec2> laidOut = placement.unapply(point);
-  return laidOut && rect->screenRect().contains(*laidOut) ? &entity : nullptr;
-}
-
-// Canvases top to bottom; world-space canvases take no pointer.
+// Screen canvases top to bottom; world-space ones are picked through the camera afterwards.
 Entity* hitTest(const std::vector<Canvas*>& roots, glm::vec2 point) {
   for (auto it = roots.rbegin(); it != roots.rend(); ++it) {
     Canvas& canvas = **it;
@@ -67,7 +39,9 @@ Entity* hitTest(const std::vector<Canvas*>& roots, glm::vec2 point) {
     Entity& root = canvas.entity();
     const auto* rootRect = root.getComponent<RectTransform>();
     const RectPlacement placement = rootRect != nullptr ? rootRect->placement() : RectPlacement{};
-    if (Entity* hit = hitSubtree(root, rootRect, point, groupStateOf(root), placement)) return hit;
+    if (Entity* hit = hitCanvasSubtree(root, rootRect, point, groupStateOf(root), placement)) {
+      return hit;
+    }
   }
   return nullptr;
 }

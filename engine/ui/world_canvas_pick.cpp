@@ -12,8 +12,8 @@
 #include "engine/render/camera.hpp"
 #include "engine/ui/canvas.hpp"
 #include "engine/ui/canvas_group.hpp"
+#include "engine/ui/canvas_hit.hpp"
 #include "engine/ui/canvas_system.hpp"
-#include "engine/ui/graphic.hpp"
 #include "engine/ui/rect_transform.hpp"
 #include "engine/ui/screen_ray.hpp"
 
@@ -43,31 +43,6 @@ std::optional<PlaneHit> meetPlane(const Transform& root, const ScreenRay& ray, f
   return PlaneHit{{at.x, at.y}, distance};
 }
 
-bool takesPointer(const RectTransform& rect) {
-  const Graphic* graphic = rect.graphic();
-  return graphic != nullptr && graphic->isActiveAndEnabled() && graphic->raycastTarget();
-}
-
-// Children over their parent, later siblings over earlier ones, as on the screen.
-Entity* hitSubtree(Entity& entity, const RectTransform* rect, glm::vec2 point,
-                   const GroupState& group) {
-  const auto& children = entity.transform().children();
-  for (std::size_t i = children.size(); i-- > 0;) {
-    Entity& child = children[i]->entity();
-    if (!child.activeInHierarchy()) continue;
-    const auto* childRect = child.getComponent<RectTransform>();
-    if (childRect == nullptr) continue;
-    if (Entity* hit = hitSubtree(child, childRect, point, group.under(childRect->group()))) {
-      return hit;
-    }
-  }
-  if (rect != nullptr && rect->laidOut() && group.blocksRaycasts && takesPointer(*rect) &&
-      rect->drawnContains(point)) {
-    return &entity;
-  }
-  return nullptr;
-}
-
 }  // namespace
 
 Entity* pickWorldCanvases(World& world, const CanvasSystem& canvases, glm::vec2 point) {
@@ -82,8 +57,10 @@ Entity* pickWorldCanvases(World& world, const CanvasSystem& canvases, glm::vec2 
     const std::optional<PlaneHit> plane =
         meetPlane(root.transform(), ray, camera->nearClip(), camera->farClip());
     if (!plane || (nearest != nullptr && plane->distance > nearestDistance)) continue;
-    if (Entity* hit = hitSubtree(root, root.getComponent<RectTransform>(), plane->point,
-                                 groupStateOf(root))) {
+    const auto* rootRect = root.getComponent<RectTransform>();
+    const RectPlacement placement = rootRect != nullptr ? rootRect->placement() : RectPlacement{};
+    if (Entity* hit =
+            hitCanvasSubtree(root, rootRect, plane->point, groupStateOf(root), placement)) {
       nearest = hit;
       nearestDistance = plane->distance;
     }
