@@ -12,6 +12,7 @@
 #include <string>
 #include <vector>
 
+#include "../support/content_run.hpp"
 #include "../support/unit_world.hpp"
 #include "app/content_world_source.hpp"
 #include "engine/content/content_library.hpp"
@@ -35,16 +36,6 @@
 namespace resource_test_support {
 
 namespace fs = std::filesystem;
-
-inline void registerResourceTypes(engine::TypeRegistry& types) {
-  RegisterGameTypes(types);
-  types.record<ResourceConfigSO>();
-  types.component<ResourceMain>();
-  types.component<ResourceHealth>();
-  types.component<ResourceDetect>();
-  types.component<ResourceVisual>();
-  types.component<ResourceAnimationEvent>();
-}
 
 // What the object announces on the hub.
 struct HubRecorder {
@@ -81,19 +72,11 @@ class ResourceWorldTest : public ::testing::Test {
   static constexpr float kFrame = 0.05f;
 
   void SetUp() override {
-    root_ =
-        fs::temp_directory_path() / ("island-resources-" + std::to_string(std::random_device{}()));
-    SaveDataManagar::UseDataPath(root_ / "save");
+    SaveDataManagar::UseDataPath(run_.root() / "save");
     LevelManager::isClearData = false;
     copyAuthored();
     writeTestContent();
-    registerResourceTypes(types_);
-    library_ = std::make_unique<engine::ContentLibrary>(types_);
-    ASSERT_TRUE(library_->load(root_ / "content")) << problems();
-    source_ = std::make_unique<island::ContentWorldSource>(*library_);
-    runtime_ = std::make_unique<engine::Runtime>(*source_, engine::Services{});
-    runtime_->loadWorld("W");
-    runtime_->frame(kFrame);
+    ASSERT_TRUE(run_.start(kFrame));
     inventory_ = world().findFirst<GameResourceManager>(true);
     ASSERT_NE(inventory_, nullptr);
     EventManager::OnQuest.subscribe(&hub, &HubRecorder::onQuest);
@@ -105,21 +88,17 @@ class ResourceWorldTest : public ::testing::Test {
     EventManager::OnQuest.unsubscribe(&hub, &HubRecorder::onQuest);
     EventManager::OnQuestResource.unsubscribe(&hub, &HubRecorder::onQuestResource);
     EventManager::OnDeathResourceT.unsubscribe(&hub, &HubRecorder::onDeath);
-    runtime_.reset();
-    source_.reset();
-    library_.reset();
-    fs::remove_all(root_);
   }
 
-  engine::World& world() { return *runtime_->world(); }
+  engine::World& world() { return run_.world(); }
   void frames(int count) {
-    for (int i = 0; i < count; ++i) runtime_->frame(kFrame);
+    for (int i = 0; i < count; ++i) run_.runtime().frame(kFrame);
   }
   void seconds(float s) { frames(static_cast<int>(s / kFrame + 0.5f)); }
 
   // A copy of the template, placed and through its first frame.
   Placed place(const char* templateName, glm::vec3 position = glm::vec3(0.0f)) {
-    const engine::Entity* source = library_->templateRoot(templateName);
+    const engine::Entity* source = run_.library().templateRoot(templateName);
     EXPECT_NE(source, nullptr) << templateName;
     if (source == nullptr) return {};
     engine::Entity& copy = world().instantiate(*source, nullptr, true);
@@ -136,16 +115,7 @@ class ResourceWorldTest : public ::testing::Test {
   HubRecorder hub;
 
  private:
-  std::string problems() const {
-    std::string out;
-    for (const auto& p : library_->problems()) out += p.text() + "\n";
-    return out;
-  }
-
-  void write(const fs::path& relative, const std::string& text) {
-    fs::create_directories((root_ / relative).parent_path());
-    std::ofstream(root_ / relative) << text;
-  }
+  void write(const fs::path& relative, const std::string& text) { run_.write(relative, text); }
 
   static std::string read(const fs::path& path) {
     std::ifstream in(path);
@@ -163,23 +133,21 @@ class ResourceWorldTest : public ::testing::Test {
 
   // The authored trees and rocks with what they use: records, debris, icons, pictures.
   void copyAuthored() {
-    const fs::path content = ISLAND_CONTENT_DIR;
-    fs::create_directories(root_ / "content" / "animators");
+    const fs::path content = run_.authored();
+    const fs::path copy = run_.root() / "content";
+    fs::create_directories(copy / "animators");
     for (const char* folder : {"sprites", "materials"}) {
-      fs::copy(content / folder, root_ / "content" / folder, fs::copy_options::recursive);
+      fs::copy(content / folder, copy / folder, fs::copy_options::recursive);
     }
     fs::copy_file(content / "animators" / "AC_Emerging.json",
-                  root_ / "content" / "animators" / "AC_Emerging.json");
+                  copy / "animators" / "AC_Emerging.json");
     for (const char* folder : {"templates", "config"}) {
-      fs::create_directories(root_ / "content" / folder);
-      for (const auto& entry : fs::directory_iterator(content / folder)) {
-        const std::string name = entry.path().filename().string();
-        const bool used = name.starts_with("T_Deb") || name.starts_with("T_Icon") ||
-                          name.starts_with("T_Tree") || name.starts_with("T_Rock") ||
-                          name.starts_with("Deb_") || name.starts_with("Mat_Deb") ||
-                          name.starts_with("Icon_") || name.starts_with("Res_");
-        if (used) fs::copy_file(entry.path(), root_ / "content" / folder / name);
-      }
+      run_.copyAuthored(folder, [](const std::string& name) {
+        return name.starts_with("T_Deb") || name.starts_with("T_Icon") ||
+               name.starts_with("T_Tree") || name.starts_with("T_Rock") ||
+               name.starts_with("Deb_") || name.starts_with("Mat_Deb") ||
+               name.starts_with("Icon_") || name.starts_with("Res_");
+      });
     }
     const fs::path templates = content / "templates";
     write("content/templates/T_TestTree.json",
@@ -217,11 +185,7 @@ class ResourceWorldTest : public ::testing::Test {
   }
 
   unit_test_support::QuietLog quiet_;
-  fs::path root_;
-  engine::TypeRegistry types_;
-  std::unique_ptr<engine::ContentLibrary> library_;
-  std::unique_ptr<island::ContentWorldSource> source_;
-  std::unique_ptr<engine::Runtime> runtime_;
+  unit_test_support::ContentRun run_{"island-resources-"};
   GameResourceManager* inventory_ = nullptr;
 };
 

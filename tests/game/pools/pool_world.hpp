@@ -10,6 +10,7 @@
 #include <random>
 #include <string>
 
+#include "../support/content_run.hpp"
 #include "../support/unit_world.hpp"
 #include "app/content_world_source.hpp"
 #include "engine/content/content_library.hpp"
@@ -27,74 +28,41 @@ namespace pool_test_support {
 
 namespace fs = std::filesystem;
 
-// The game's own registry: the pieces' tests load the same content the game does.
-inline void registerPieceTypes(engine::TypeRegistry& types) {
-  RegisterGameTypes(types);
-}
-
 class PoolWorldTest : public ::testing::Test {
  protected:
   static constexpr float kFrame = 1.0f / 60.0f;
 
   void SetUp() override {
-    root_ = fs::temp_directory_path() / ("island-pools-" + std::to_string(std::random_device{}()));
     copyAuthored();
     writeTestContent();
-    registerPieceTypes(types_);
-    library_ = std::make_unique<engine::ContentLibrary>(types_);
-    ASSERT_TRUE(library_->load(root_ / "content")) << problems();
-    source_ = std::make_unique<island::ContentWorldSource>(*library_);
-    runtime_ = std::make_unique<engine::Runtime>(*source_, engine::Services{});
-    runtime_->loadWorld("W");
-    runtime_->frame(kFrame);
+    ASSERT_TRUE(run_.start(kFrame));
     pools_ = world().findFirst<PoolManager>(true);
     ASSERT_NE(pools_, nullptr);
     ASSERT_NE(pools_->poolDynamicGUI(), nullptr);
   }
 
-  void TearDown() override {
-    runtime_.reset();
-    source_.reset();
-    library_.reset();
-    fs::remove_all(root_);
-  }
-
-  engine::World& world() { return *runtime_->world(); }
-  engine::Time& time() { return runtime_->time(); }
+  engine::World& world() { return run_.world(); }
+  engine::Time& time() { return run_.runtime().time(); }
   PoolDynamicGUI& gui() { return *pools_->poolDynamicGUI(); }
   void frames(int count) {
-    for (int i = 0; i < count; ++i) runtime_->frame(kFrame);
+    for (int i = 0; i < count; ++i) run_.runtime().frame(kFrame);
   }
   void seconds(float s) { frames(static_cast<int>(s / kFrame + 0.5f)); }
   const engine::Sprite* sprite(const char* id) const {
-    return library_->record<engine::Sprite>(id);
+    return run_.library().record<engine::Sprite>(id);
   }
 
-  std::string problems() const {
-    std::string out;
-    for (const auto& p : library_->problems()) out += p.text() + "\n";
-    return out;
-  }
-
-  void write(const fs::path& relative, const std::string& text) {
-    fs::create_directories((root_ / relative).parent_path());
-    std::ofstream(root_ / relative) << text;
-  }
+  void write(const fs::path& relative, const std::string& text) { run_.write(relative, text); }
 
  private:
   // The authored files of the pieces, labels and effects, as they stand in the repository.
   void copyAuthored() {
-    const fs::path content = ISLAND_CONTENT_DIR;
     for (const char* folder : {"templates", "config"}) {
-      fs::create_directories(root_ / "content" / folder);
-      for (const auto& entry : fs::directory_iterator(content / folder)) {
-        const std::string name = entry.path().filename().string();
-        const bool ours = name.starts_with("T_Deb") || name.starts_with("T_Icon") ||
-                          name.starts_with("T_Txt") || name.starts_with("T_Fx") ||
-                          name.starts_with("Deb_") || name.starts_with("Mat_Deb") ||
-                          name.starts_with("Icon_") || name.starts_with("Txt_");
-        if (ours) fs::copy_file(entry.path(), root_ / "content" / folder / name);
-      }
+      run_.copyAuthored(folder, [](const std::string& name) {
+        return name.starts_with("T_Deb") || name.starts_with("T_Icon") ||
+               name.starts_with("T_Txt") || name.starts_with("T_Fx") || name.starts_with("Deb_") ||
+               name.starts_with("Mat_Deb") || name.starts_with("Icon_") || name.starts_with("Txt_");
+      });
     }
   }
 
@@ -157,11 +125,7 @@ class PoolWorldTest : public ::testing::Test {
   }
 
   unit_test_support::QuietLog quiet_;
-  fs::path root_;
-  engine::TypeRegistry types_;
-  std::unique_ptr<engine::ContentLibrary> library_;
-  std::unique_ptr<island::ContentWorldSource> source_;
-  std::unique_ptr<engine::Runtime> runtime_;
+  unit_test_support::ContentRun run_{"island-pools-"};
 
  protected:
   PoolManager* pools_ = nullptr;
