@@ -74,7 +74,7 @@ int runDesktop(const DesktopOptions& options) {
   }
   frontend->toggles().canvasText = !options.hideCanvasText;
   frontend->attach(app.runtime());
-  // Without a device that can rumble the app's recording vibration stays.
+  // Without a device that can rumble the app's counting vibration stays.
   rumble = frontend::openSdlVibration();
   if (rumble) app.runtime().services().vibration = rumble.get();
   frontend->setDebugActions({[&app] {

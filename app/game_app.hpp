@@ -65,7 +65,7 @@ class GameApp {
   engine::AnalyticsService* analytics_ = nullptr;
   engine::SystemReachability reachability_;
   engine::FakeAds ads_;
-  engine::RecordingVibration vibration_;
+  engine::CountingVibration vibration_;
   engine::SilentAudioDevice audio_;
   std::unique_ptr<engine::Runtime> runtime_;
 };

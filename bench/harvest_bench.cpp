@@ -24,6 +24,8 @@ namespace {
 
 constexpr float kFrame = 1.0f / 60.0f;
 constexpr std::size_t kInFlight = 200;
+constexpr int kQuietFrames = 3600;  // a minute of play
+constexpr int kMaxWarmFrames = 30000;
 // Just in front of the harbour's first tree, facing it, with more trees around.
 constexpr glm::vec3 kSwingSpot{-18.0f, 0.0f, -4.0f};
 
@@ -108,11 +110,18 @@ void BM_HarvestFrame(benchmark::State& state) {
   };
   const auto trees = world.findAll<GameResourceComponent::Health>();
   Sky sky(world, wood->data().icon);
-  // Warm every pool and the swing itself before measuring.
-  for (int i = 0; i < 600; ++i) {
+  auto swingFrame = [&] {
     sky.topUp();
     for (auto* tree : trees) tree->setHealth(tree->maxHealth());
     app.frame(kFrame);
+  };
+  // Warm until a long run of frames allocates nothing: the pools have then grown to what the
+  // swing and the sky need at their peak, which the hits' own debris push up only now and then.
+  int warmFrames = 0;
+  for (int quiet = 0; quiet < kQuietFrames && warmFrames < kMaxWarmFrames; ++warmFrames) {
+    const std::size_t before = allocationCount();
+    swingFrame();
+    quiet = allocationCount() == before ? quiet + 1 : 0;
   }
   heal();
 
@@ -121,9 +130,7 @@ void BM_HarvestFrame(benchmark::State& state) {
   double flyingIcons = 0.0;
   for (auto _ : state) {
     const std::size_t before = allocationCount();
-    sky.topUp();
-    for (auto* tree : trees) tree->setHealth(tree->maxHealth());
-    app.frame(kFrame);
+    swingFrame();
     allocations += allocationCount() - before;
     flyingDebris += sky.debrisFlying();
     flyingIcons += sky.iconsFlying();
@@ -133,6 +140,7 @@ void BM_HarvestFrame(benchmark::State& state) {
   state.counters["allocs_per_frame"] = static_cast<double>(allocations) / iterations;
   state.counters["debris_in_air"] = flyingDebris / iterations;
   state.counters["icons_in_air"] = flyingIcons / iterations;
+  state.counters["warm_frames"] = warmFrames;
   state.counters["hero_swinging"] = attack != nullptr && !attack->targetUnits().empty();
   std::error_code ec;
   std::filesystem::remove_all(settings.dataDir, ec);

@@ -2,6 +2,8 @@
 // JSON <-> member values, driven by field lists. Records become objects with one member per
 // authored field, in list order; injected fields are never read or written.
 //
+// Codec<T>::write reuses the JSON it is given: writing a value of the same shape again (same
+// members, same lengths) allocates nothing, which keeps repeated saves off the heap.
 // Codec<T>::read returns false only when the JSON did not fit and the value was left unchanged.
 // Every problem, including those inside a record that was still read, goes to the ReadContext.
 // Vectors, arrays and glm values are all or nothing: one bad element keeps the whole value.
@@ -152,6 +154,24 @@ bool readFixedArray(const Json& json, std::size_t count, ReadContext& context,
   return complete;
 }
 
+// Makes `json` the string `text`, reusing the string it already holds.
+inline void writeText(Json& json, std::string_view text) {
+  if (json.is_string()) {
+    json.get_ref<std::string&>().assign(text);
+  } else {
+    json = text;
+  }
+}
+
+// Makes `json` an array of `count` items, keeping the array it already is, and writes each.
+template <class WriteItem>
+void writeItems(Json& json, std::size_t count, WriteItem writeItem) {
+  if (!json.is_array()) json = Json::array();
+  auto& items = json.get_ref<Json::array_t&>();
+  items.resize(count);
+  for (std::size_t i = 0; i < count; ++i) writeItem(i, items[i]);
+}
+
 }  // namespace codec_detail
 
 template <>
@@ -224,7 +244,7 @@ struct Codec<T, std::enable_if_t<std::is_enum_v<T>>> {
 
 template <>
 struct Codec<std::string> {
-  static void write(const std::string& value, Json& json) { json = value; }
+  static void write(const std::string& value, Json& json) { codec_detail::writeText(json, value); }
   static bool read(const Json& json, std::string& value, ReadContext& context) {
     if (!json.is_string()) {
       codec_detail::reportMismatch(context, "string", json);
@@ -238,8 +258,8 @@ struct Codec<std::string> {
 template <class X, class Allocator>
 struct Codec<std::vector<X, Allocator>> {
   static void write(const std::vector<X, Allocator>& values, Json& json) {
-    json = Json::array();
-    for (const X& item : values) Codec<X>::write(item, json.emplace_back());
+    codec_detail::writeItems(json, values.size(),
+                             [&](std::size_t i, Json& item) { Codec<X>::write(values[i], item); });
   }
   static bool read(const Json& json, std::vector<X, Allocator>& values, ReadContext& context) {
     if (!json.is_array()) {
@@ -266,8 +286,8 @@ struct Codec<std::vector<X, Allocator>> {
 template <class X, std::size_t N>
 struct Codec<std::array<X, N>> {
   static void write(const std::array<X, N>& values, Json& json) {
-    json = Json::array();
-    for (const X& item : values) Codec<X>::write(item, json.emplace_back());
+    codec_detail::writeItems(json, N,
+                             [&](std::size_t i, Json& item) { Codec<X>::write(values[i], item); });
   }
   static bool read(const Json& json, std::array<X, N>& values, ReadContext& context) {
     // In place for authored content, as for vectors.
@@ -285,8 +305,9 @@ struct Codec<std::array<X, N>> {
 template <glm::length_t L, class T, glm::qualifier Q>
 struct Codec<glm::vec<L, T, Q>> {
   static void write(const glm::vec<L, T, Q>& value, Json& json) {
-    json = Json::array();
-    for (glm::length_t i = 0; i < L; ++i) Codec<T>::write(value[i], json.emplace_back());
+    codec_detail::writeItems(json, static_cast<std::size_t>(L), [&](std::size_t i, Json& item) {
+      Codec<T>::write(value[static_cast<glm::length_t>(i)], item);
+    });
   }
   static bool read(const Json& json, glm::vec<L, T, Q>& value, ReadContext& context) {
     glm::vec<L, T, Q> result = value;
@@ -303,10 +324,9 @@ struct Codec<glm::vec<L, T, Q>> {
 template <class T, glm::qualifier Q>
 struct Codec<glm::qua<T, Q>> {
   static void write(const glm::qua<T, Q>& value, Json& json) {
-    json = Json::array();
-    for (const T& component : {value.x, value.y, value.z, value.w}) {
-      Codec<T>::write(component, json.emplace_back());
-    }
+    const T components[] = {value.x, value.y, value.z, value.w};
+    codec_detail::writeItems(
+        json, 4, [&](std::size_t i, Json& item) { Codec<T>::write(components[i], item); });
   }
   static bool read(const Json& json, glm::qua<T, Q>& value, ReadContext& context) {
     glm::qua<T, Q> result = value;
@@ -320,15 +340,58 @@ struct Codec<glm::qua<T, Q>> {
   }
 };
 
+namespace codec_detail {
+
+// Whether `json` is an object whose members are the authored fields of T, in list order.
 template <class T>
-requires HasFields<T> Json toJson(const T& record) {
-  Json object = Json::object();
-  forEachField(record, [&](const auto& field, const auto& member) {
+bool listsMembersOf(const Json& json) {
+  if (!json.is_object()) return false;
+  auto member = json.begin();
+  bool same = true;
+  std::apply(
+      [&](const auto&... field) {
+        (
+            [&] {
+              if constexpr (isAuthored<decltype(field)>) {
+                same = same && member != json.end() && member.key() == field.name;
+                if (same) ++member;
+              }
+            }(),
+            ...);
+      },
+      T::fields());
+  return same && member == json.end();
+}
+
+}  // namespace codec_detail
+
+// The record as an object with one member per authored field, in list order; an object that
+// already has exactly those members is updated in place.
+template <class T>
+requires HasFields<T>
+void writeRecord(const T& record, Json& json) {
+  if (codec_detail::listsMembersOf<T>(json)) {
+    auto member = json.begin();
+    forEachField(record, [&](const auto& field, const auto& value) {
+      if constexpr (isAuthored<decltype(field)>) {
+        Codec<std::remove_cvref_t<decltype(value)>>::write(value, member.value());
+        ++member;
+      }
+    });
+    return;
+  }
+  json = Json::object();
+  forEachField(record, [&](const auto& field, const auto& value) {
     if constexpr (isAuthored<decltype(field)>) {
-      using Member = std::remove_cvref_t<decltype(member)>;
-      Codec<Member>::write(member, object[std::string(field.name)]);
+      Codec<std::remove_cvref_t<decltype(value)>>::write(value, json[std::string(field.name)]);
     }
   });
+}
+
+template <class T>
+requires HasFields<T> Json toJson(const T& record) {
+  Json object;
+  writeRecord(record, object);
   return object;
 }
 
@@ -383,7 +446,7 @@ void fromJson(const Json& object, T& record, ReadContext& context) {
 
 template <class T>
 struct Codec<T, std::enable_if_t<HasFields<T>>> {
-  static void write(const T& record, Json& json) { json = toJson(record); }
+  static void write(const T& record, Json& json) { writeRecord(record, json); }
   static bool read(const Json& json, T& record, ReadContext& context) {
     if (!json.is_object()) {
       codec_detail::reportMismatch(context, "object", json);

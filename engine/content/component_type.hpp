@@ -12,6 +12,7 @@
 #include <unordered_map>
 #include <vector>
 
+#include "engine/content/cast_memo.hpp"
 #include "engine/content/codec.hpp"
 #include "engine/content/fields.hpp"
 #include "engine/content/ref_codec.hpp"
@@ -25,6 +26,8 @@ using RemapTable = std::unordered_map<const Object*, Object*>;
 
 struct ComponentType {
   std::string name;
+  const std::type_info* typeInfo = nullptr;
+  CastMemo casts;  // which component types this one is, as lookups ask
   std::unique_ptr<Component> (*create)() = nullptr;  // null for abstract types
   void (*load)(Component&, const Json&, ReadContext&) = nullptr;
   void (*save)(const Component&, Json&) = nullptr;
@@ -85,6 +88,7 @@ template <class T>
 ComponentType makeComponentType() {
   ComponentType type;
   type.name = demangle(typeid(T).name());
+  type.typeInfo = &typeid(T);
   if constexpr (!std::is_abstract_v<T> && std::is_default_constructible_v<T>) {
     type.create = [] { return std::unique_ptr<Component>(std::make_unique<T>()); };
   }
@@ -150,5 +154,24 @@ const ComponentType& componentTypeOf() {
   static const ComponentType type = detail::makeComponentType<T>();
   return type;
 }
+
+namespace detail {
+
+template <class T>
+T* castComponent(Component* component) {
+  if constexpr (std::is_base_of_v<Component, T>) {
+    const ComponentType& type = component->type();
+    // The memo speaks for its type's own class; anything else is asked directly.
+    if (type.typeInfo != &typeid(*component)) return dynamic_cast<T*>(component);
+    const bool* known = type.casts.find(typeid(T));
+    const bool castable = known != nullptr ? *known : dynamic_cast<T*>(component) != nullptr;
+    if (known == nullptr) type.casts.remember(typeid(T), castable);
+    return castable ? static_cast<T*>(component) : nullptr;
+  } else {
+    return dynamic_cast<T*>(component);
+  }
+}
+
+}  // namespace detail
 
 }  // namespace engine

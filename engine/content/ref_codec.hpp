@@ -67,7 +67,7 @@ template <class T>
 struct Codec<T*, std::enable_if_t<std::is_base_of_v<ConfigRecord, std::remove_const_t<T>>>> {
   static void write(T* record, Json& json) {
     if (record != nullptr) {
-      json = record->id();
+      codec_detail::writeText(json, record->id());
     } else {
       json = nullptr;
     }

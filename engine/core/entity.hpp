@@ -12,6 +12,10 @@ namespace engine {
 struct ComponentType;
 template <class T>
 const ComponentType& componentTypeOf();
+namespace detail {
+template <class T>
+T* castComponent(Component* component);
+}
 
 class Entity : public Object {
  public:
@@ -55,7 +59,7 @@ class Entity : public Object {
   template <class T>
   T* getComponent() const {
     for (const auto& c : components_) {
-      if (auto* hit = dynamic_cast<T*>(c.get())) return hit;
+      if (auto* hit = detail::castComponent<T>(c.get())) return hit;
     }
     return nullptr;
   }

@@ -11,7 +11,7 @@ class VibrationService {
   virtual void vibrate(int milliseconds) = 0;
 };
 
-// Keeps what was asked for, for tests and headless runs without a device.
+// Keeps every request, for tests.
 class RecordingVibration : public VibrationService {
  public:
   void init() override { initialized_ = true; }
@@ -23,6 +23,26 @@ class RecordingVibration : public VibrationService {
  private:
   bool initialized_ = false;
   std::vector<int> durations_;
+};
+
+// Stands in for a device in headless runs, which may go on for hours: keeps only how many
+// requests came and the last one.
+class CountingVibration : public VibrationService {
+ public:
+  void init() override { initialized_ = true; }
+  void vibrate(int milliseconds) override {
+    ++requests_;
+    lastDuration_ = milliseconds;
+  }
+
+  bool initialized() const { return initialized_; }
+  long long requests() const { return requests_; }
+  int lastDuration() const { return lastDuration_; }
+
+ private:
+  bool initialized_ = false;
+  long long requests_ = 0;
+  int lastDuration_ = 0;
 };
 
 }  // namespace engine

@@ -6,6 +6,7 @@
 #include <cerrno>
 #include <cstring>
 #include <system_error>
+#include <utility>
 
 namespace engine {
 
@@ -37,7 +38,7 @@ class FileDescriptor {
 // Removes the temporary file unless the rename took it over.
 class TemporaryFile {
  public:
-  explicit TemporaryFile(std::filesystem::path path) : path_(std::move(path)) {}
+  explicit TemporaryFile(const std::filesystem::path& path) : path_(path) {}
   ~TemporaryFile() {
     if (!committed_) {
       std::error_code ignored;
@@ -51,7 +52,7 @@ class TemporaryFile {
   void commit() { committed_ = true; }
 
  private:
-  std::filesystem::path path_;
+  const std::filesystem::path& path_;
   bool committed_ = false;
 };
 
@@ -93,9 +94,20 @@ void syncFolder(const std::filesystem::path& folder) {
 
 }  // namespace
 
+AtomicFileNames::AtomicFileNames(std::filesystem::path file)
+    : target(std::move(file)),
+      temporary(std::filesystem::path(target) += ".tmp"),
+      folder(target.parent_path()) {}
+
 bool writeFileAtomically(const std::filesystem::path& target, std::string_view text,
                          std::string& error, const WriteFault* fault) {
-  TemporaryFile temporary(std::filesystem::path(target) += ".tmp");
+  return writeFileAtomically(AtomicFileNames(target), text, error, fault);
+}
+
+bool writeFileAtomically(const AtomicFileNames& names, std::string_view text, std::string& error,
+                         const WriteFault* fault) {
+  const std::filesystem::path& target = names.target;
+  TemporaryFile temporary(names.temporary);
   FileDescriptor file(
       ::open(temporary.path().c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644));
   if (!file.valid()) {
@@ -119,7 +131,7 @@ bool writeFileAtomically(const std::filesystem::path& target, std::string_view t
     return false;
   }
   temporary.commit();
-  syncFolder(target.parent_path());
+  syncFolder(names.folder);
   return true;
 }
 

@@ -1,5 +1,7 @@
 #include "engine/storage/save_folder.hpp"
 
+#include <unistd.h>
+
 #include <system_error>
 #include <utility>
 
@@ -24,13 +26,15 @@ bool SaveFolder::ensureExists() const {
   return false;
 }
 
-std::optional<std::filesystem::path> SaveFolder::prepare(std::string_view key) const {
+std::optional<std::filesystem::path> SaveFolder::namedFile(std::string_view key) const {
   auto file = fileFor(key);
-  if (!file) {
-    log::error("save key \"{}\" cannot name a file", key);
-    return std::nullopt;
-  }
-  if (!ensureExists()) return std::nullopt;
+  if (!file) log::error("save key \"{}\" cannot name a file", key);
+  return file;
+}
+
+std::optional<std::filesystem::path> SaveFolder::prepare(std::string_view key) const {
+  auto file = namedFile(key);
+  if (!file || !ensureExists()) return std::nullopt;
   return file;
 }
 
@@ -46,12 +50,26 @@ std::optional<std::string> SaveFolder::read(std::string_view key) const {
   return readFile(*file);
 }
 
+std::optional<SaveFile> SaveFolder::file(std::string_view key) const {
+  auto path = namedFile(key);
+  if (!path) return std::nullopt;
+  return SaveFile(*this, key, std::move(*path));
+}
+
 bool SaveFolder::write(std::string_view key, std::string_view text) const {
-  const auto file = prepare(key);
-  if (!file) return false;
+  const auto target = file(key);
+  return target && target->write(text);
+}
+
+SaveFile::SaveFile(const SaveFolder& folder, std::string_view key, std::filesystem::path file)
+    : folder_(&folder), key_(key), names_(std::move(file)) {}
+
+bool SaveFile::write(std::string_view text) const {
+  // The folder is made again only when it has gone: looking costs a stat, making it allocates.
+  if (::access(folder_->root().c_str(), F_OK) != 0 && !folder_->ensureExists()) return false;
   std::string error;
-  if (writeFileAtomically(*file, text, error, writeFault_ ? &*writeFault_ : nullptr)) return true;
-  log::error("save \"{}\" failed, the previous file is kept: {}", key, error);
+  if (writeFileAtomically(names_, text, error, folder_->writeFault())) return true;
+  log::error("save \"{}\" failed, the previous file is kept: {}", key_, error);
   return false;
 }
 

@@ -10,6 +10,8 @@
 
 namespace engine {
 
+class SaveFile;
+
 class SaveFolder {
  public:
   explicit SaveFolder(std::filesystem::path root);
@@ -18,6 +20,8 @@ class SaveFolder {
 
   // The key's file; nothing for a refused key (see save_key.hpp).
   std::optional<std::filesystem::path> fileFor(std::string_view key) const;
+  // The key's file, for writing again and again; nothing (logged) for a refused key.
+  std::optional<SaveFile> file(std::string_view key) const;
 
   bool exists(std::string_view key) const;
   std::optional<std::string> read(std::string_view key) const;
@@ -29,16 +33,36 @@ class SaveFolder {
 
   // Test hook: every later write fails after this many bytes.
   void setWriteFault(std::optional<WriteFault> fault) { writeFault_ = fault; }
+  const WriteFault* writeFault() const { return writeFault_ ? &*writeFault_ : nullptr; }
 
   // Creates the folder with missing parents; logs and answers false when it cannot.
   bool ensureExists() const;
 
  private:
+  // The key's file; logs why when there is none.
+  std::optional<std::filesystem::path> namedFile(std::string_view key) const;
   // The key's file once the folder exists; logs why when there is none.
   std::optional<std::filesystem::path> prepare(std::string_view key) const;
 
   std::filesystem::path root_;
   std::optional<WriteFault> writeFault_;
+};
+
+// One key's file with its names worked out: writing it allocates nothing unless it fails. It
+// writes through its folder, which must outlive it.
+class SaveFile {
+ public:
+  const std::string& key() const { return key_; }
+  // As SaveFolder::write.
+  bool write(std::string_view text) const;
+
+ private:
+  friend class SaveFolder;
+  SaveFile(const SaveFolder& folder, std::string_view key, std::filesystem::path file);
+
+  const SaveFolder* folder_;
+  std::string key_;
+  AtomicFileNames names_;
 };
 
 }  // namespace engine

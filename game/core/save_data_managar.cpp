@@ -5,11 +5,10 @@
 #include "engine/core/log.hpp"
 #include "engine/storage/data_folder.hpp"
 
-namespace {
-
-struct Store {
+struct SaveDataManagar::Store {
   std::filesystem::path dataPath;
   engine::SaveFolder folder;
+  std::map<std::string, KeySlot, std::less<>> slots;  // they write through `folder`
 
   Store(std::filesystem::path path, std::optional<engine::WriteFault> writeFault)
       : dataPath(std::move(path)), folder(dataPath / "SaveData") {
@@ -17,11 +16,7 @@ struct Store {
   }
 };
 
-// The one piece of state the store has; main thread only, like every caller.
-std::optional<Store>& store() {
-  static std::optional<Store> instance;
-  return instance;
-}
+namespace {
 
 std::optional<engine::Json> parseObject(const std::string& text) {
   auto json = engine::Json::parse(text, nullptr, /*allow_exceptions=*/false);
@@ -31,20 +26,29 @@ std::optional<engine::Json> parseObject(const std::string& text) {
 
 }  // namespace
 
+// The one piece of state the store has; main thread only, like every caller.
+std::optional<SaveDataManagar::Store>& SaveDataManagar::StoreSlot() {
+  static std::optional<Store> instance;
+  return instance;
+}
+
 void SaveDataManagar::UseDataPath(std::filesystem::path dataPath,
                                   std::optional<engine::WriteFault> writeFault) {
-  store().emplace(std::move(dataPath), writeFault);
+  StoreSlot().emplace(std::move(dataPath), writeFault);
+}
+
+SaveDataManagar::Store& SaveDataManagar::CurrentStore() {
+  auto& current = StoreSlot();
+  if (!current) current.emplace(engine::resolveDataFolder(), std::nullopt);
+  return *current;
 }
 
 const engine::SaveFolder& SaveDataManagar::Folder() {
-  auto& current = store();
-  if (!current) current.emplace(engine::resolveDataFolder(), std::nullopt);
-  return current->folder;
+  return CurrentStore().folder;
 }
 
 std::string SaveDataManagar::DataPath() {
-  Folder();
-  return store()->dataPath.string();
+  return CurrentStore().dataPath.string();
 }
 
 std::string SaveDataManagar::SaveDataPath() {
@@ -93,10 +97,16 @@ engine::ReadContext SaveDataManagar::LoadContext(std::string_view key) {
   return context;
 }
 
-bool SaveDataManagar::WriteObject(std::string_view key, const engine::Json& object) {
-  // Replacing invalid UTF-8 keeps a stray byte in a string from throwing out of a save.
-  const std::string text = object.dump(-1, ' ', false, engine::Json::error_handler_t::replace);
-  if (!Folder().write(key, text)) return false;
-  OnSaved.raise(std::string(key), object);
+SaveDataManagar::KeySlot* SaveDataManagar::SlotFor(std::string_view key) {
+  auto& slots = CurrentStore().slots;
+  if (const auto found = slots.find(key); found != slots.end()) return &found->second;
+  auto file = Folder().file(key);
+  if (!file) return nullptr;
+  return &slots.try_emplace(std::string(key), std::move(*file)).first->second;
+}
+
+bool SaveDataManagar::Commit(KeySlot& slot) {
+  if (!slot.file.write(slot.text.write(slot.object))) return false;
+  OnSaved.raise(slot.file.key(), slot.object);
   return true;
 }

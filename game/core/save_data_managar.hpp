@@ -1,16 +1,23 @@
 #pragma once
 // The game's save store: one compact JSON file per key in "<data folder>/SaveData/". Every owner
 // of persistent state calls it directly with its own key and record; there is no save game, no
-// index and no cache, so a Load after a Save of the same key returns what was saved.
+// index and no cache of what was saved, so a Load after a Save of the same key returns what is on
+// disk.
 //
-// The store is static: its only state is the folder, fixed for the run by UseDataPath. Without
-// that call the first use settles on the default data folder.
+// Keys are saved in play (every hit saves the inventory), so each key keeps what its saves reuse:
+// its file's names, its last record as JSON and its text buffer. Saving a key again then
+// allocates nothing.
+//
+// The store is static: its state is the folder, fixed for the run by UseDataPath, and those
+// per-key buffers. Without that call the first use settles on the default data folder.
 #include <filesystem>
+#include <map>
 #include <optional>
 #include <string>
 #include <string_view>
 
 #include "engine/content/codec.hpp"
+#include "engine/content/json_text.hpp"
 #include "engine/core/event.hpp"
 #include "engine/storage/atomic_file.hpp"
 #include "engine/storage/save_folder.hpp"
@@ -48,7 +55,10 @@ class SaveDataManagar {
   // answer is false.
   template <class T>
   static bool Save(std::string_view key, const T& data) {
-    return WriteObject(key, engine::toJson(data));
+    KeySlot* slot = SlotFor(key);
+    if (slot == nullptr) return false;
+    engine::Codec<T>::write(data, slot->object);
+    return Commit(*slot);
   }
 
   static void Clear(std::string_view key);
@@ -57,8 +67,21 @@ class SaveDataManagar {
   static inline engine::Event<const std::string&, const engine::Json&> OnSaved;
 
  private:
+  // What saving one key reuses from save to save.
+  struct KeySlot {
+    explicit KeySlot(engine::SaveFile savedTo) : file(std::move(savedTo)) {}
+    engine::SaveFile file;
+    engine::Json object;
+    engine::JsonTextWriter text;
+  };
+  struct Store;
+
+  static std::optional<Store>& StoreSlot();
+  static Store& CurrentStore();
   static const engine::SaveFolder& Folder();
   static std::optional<engine::Json> ReadObject(std::string_view key);
   static engine::ReadContext LoadContext(std::string_view key);
-  static bool WriteObject(std::string_view key, const engine::Json& object);
+  // Null (logged) for a key that cannot name a file.
+  static KeySlot* SlotFor(std::string_view key);
+  static bool Commit(KeySlot& slot);
 };

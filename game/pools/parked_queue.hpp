@@ -1,7 +1,6 @@
 #pragma once
 // The pools' shared steps: a first-in-first-out queue of parked pieces, the named parking entity
 // they wait under, and the copy made from a template when a queue is empty.
-#include <deque>
 #include <map>
 #include <string>
 #include <utility>
@@ -9,6 +8,7 @@
 #include <glm/vec3.hpp>
 
 #include "engine/core/entity.hpp"
+#include "engine/core/fifo_queue.hpp"
 #include "engine/core/ref.hpp"
 #include "engine/core/world.hpp"
 
@@ -50,19 +50,19 @@ class ParkedQueue {
   T* pop() {
     while (!items_.empty()) {
       T* piece = items_.front().get();
-      items_.pop_front();
+      items_.pop();
       if (piece == nullptr) continue;
       piece->transform().setParent(nullptr, true);
       return piece;
     }
     return nullptr;
   }
-  void push(T& piece) { items_.emplace_back(&piece); }
+  void push(T& piece) { items_.push(&piece); }
   std::size_t size() const { return items_.size(); }
   void clear() { items_.clear(); }
 
  private:
-  std::deque<engine::Ref<T>> items_;
+  engine::FifoQueue<engine::Ref<T>> items_;
 };
 
 // Queues by key. A key gets its queue at its first give-back, and that first piece is destroyed.

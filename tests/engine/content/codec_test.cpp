@@ -9,6 +9,7 @@
 #include <limits>
 #include <string>
 #include <tuple>
+#include <utility>
 #include <vector>
 
 namespace {
@@ -197,6 +198,54 @@ TEST(CodecRecord, MembersThatDoNotFitKeepTheirValueAndAreReportedWhereTheyAre) {
                           Pair("/position", "expected array of 3, found array of 2"),
                           Pair("/coins", "expected integer from 0 to 4294967295, found -1"),
                           Pair("/~0a~1b", "unknown member")));
+}
+
+// Saves write over the JSON of the previous save; whatever that held, the result must be what a
+// fresh write gives, members in list order.
+TEST(CodecRecord, WritingOverEarlierJsonGivesWhatAFreshWriteGives) {
+  Json reordered = toJson(changedHero());
+  reordered.erase("levelNumber");
+  reordered["levelNumber"] = 1;
+  Json extra = toJson(Hero{});
+  extra["removedLongAgo"] = true;
+  Json wrongKinds = toJson(Hero{});
+  wrongKinds["stats"] = "strong";
+  wrongKinds["items"] = Json::object();
+  wrongKinds["sceneName"] = 4;
+  wrongKinds["rotation"] = Json::array({1, 2});
+  const std::vector<std::pair<const char*, Json>> earlier = {
+      {"null", Json()},
+      {"a string", Json("Island")},
+      {"an array", Json::array({1, 2})},
+      {"an empty object", Json::object()},
+      {"the same shape, other values", toJson(Hero{})},
+      {"members in another order", reordered},
+      {"an extra member", extra},
+      {"members of other kinds", wrongKinds},
+  };
+  for (const Hero& hero : {changedHero(), Hero{}}) {
+    for (const auto& [name, before] : earlier) {
+      Json json = before;
+      writeRecord(hero, json);
+      EXPECT_EQ(json.dump(), toJson(hero).dump()) << "over " << name;
+    }
+  }
+}
+
+TEST(CodecRecord, WritingTheSameShapeAgainReusesItsStorage) {
+  Json json = toJson(changedHero());
+  const auto* scene = json["sceneName"].get_ref<const std::string&>().data();
+  const auto* items = json["items"].get_ref<const Json::array_t&>().data();
+  const auto* members = &json.get_ref<const Json::object_t&>().front();
+  Hero next = changedHero();
+  next.sceneName = "Harbor";  // no longer than before
+  next.items = {"ore"};       // shorter
+  next.levelNumber = 99;
+  writeRecord(next, json);
+  EXPECT_EQ(json["sceneName"].get_ref<const std::string&>().data(), scene);
+  EXPECT_EQ(json["items"].get_ref<const Json::array_t&>().data(), items);
+  EXPECT_EQ(&json.get_ref<const Json::object_t&>().front(), members);
+  EXPECT_EQ(json.dump(), toJson(next).dump());
 }
 
 TEST(CodecRecord, InputOtherThanAnObjectChangesNothing) {

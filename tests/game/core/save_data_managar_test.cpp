@@ -141,6 +141,40 @@ TEST_F(SaveDataManagarTest, FailedSaveKeepsTheOldFileAndSaysSo) {
   EXPECT_EQ(namesIn(saveFolder()), std::set<std::string>{"LevelManager.json"});
 }
 
+// A key saved again reuses what its first save set up; each save must still land whole, even
+// when the record shrank or the folder was deleted in between.
+TEST_F(SaveDataManagarTest, AKeySavedAgainHoldsItsLatestRecordEvenAfterTheFolderWentAway) {
+  std::vector<std::string> raised;
+  struct Listener {
+    std::vector<std::string>* raised;
+    void saved(const std::string& key, const engine::Json& object) {
+      raised->push_back(key + " " + object.dump());
+    }
+  } listener{&raised};
+  SaveDataManagar::OnSaved.subscribe(&listener, &Listener::saved);
+
+  LevelRecord record;
+  record.sceneName = "Island";
+  record.openedLocations = {1, 2, 3};
+  ASSERT_TRUE(SaveDataManagar::Save("LevelManager", record));
+  record.sceneName = "Cave";
+  record.openedLocations = {7};
+  ASSERT_TRUE(SaveDataManagar::Save("LevelManager", record));
+  const std::string latest =
+      R"({"levelNumber":0,"sceneName":"Cave","world":0,"openedLocations":[7]})";
+  EXPECT_EQ(engine::readFile(saveFolder() / "LevelManager.json"), latest);
+
+  std::filesystem::remove_all(saveFolder());
+  record.levelNumber = 5;
+  ASSERT_TRUE(SaveDataManagar::Save("LevelManager", record));
+  EXPECT_EQ(SaveDataManagar::Load<LevelRecord>("LevelManager").levelNumber, 5);
+  EXPECT_EQ(namesIn(saveFolder()), std::set<std::string>{"LevelManager.json"});
+  SaveDataManagar::OnSaved.unsubscribe(&listener, &Listener::saved);
+
+  ASSERT_EQ(raised.size(), 3u);
+  EXPECT_EQ(raised[1], "LevelManager " + latest);
+}
+
 TEST_F(SaveDataManagarTest, DamagedFileIsSetAsideSoItsOwnerStartsAfresh) {
   writeRaw("LevelManager.json", R"({"sceneName":)");
   writeRaw("Quest.json", "[1,2]");  // valid JSON, but not a record
