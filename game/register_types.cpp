@@ -14,6 +14,7 @@
 #include "game/core/main_canvas.hpp"
 #include "game/core/time_manager.hpp"
 #include "game/economy/debris_config_so.hpp"
+#include "game/enemies/projectile_config_so.hpp"
 #include "game/economy/debris_detect.hpp"
 #include "game/economy/debris_main.hpp"
 #include "game/economy/debris_move.hpp"
@@ -81,6 +82,7 @@ void RegisterGameTypes(engine::TypeRegistry& types) {
   types.record<CameraConfigSO>();
   types.record<ResourceConfigSO>();
   types.record<UIResourceConfigSO>();
+  types.record<ProjectileConfigSO>();
 
   engine::registerEngineTypes(types);
 

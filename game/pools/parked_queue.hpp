@@ -69,23 +69,22 @@ class ParkedQueue {
 template <class Key, class T>
 class KeyedQueues {
  public:
-  explicit KeyedQueues(std::string parkingName) : parking_(std::move(parkingName)) {}
-
   T* pop(const Key& key) {
     auto it = queues_.find(key);
     return it == queues_.end() ? nullptr : it->second.pop();
   }
 
-  void giveBack(T* piece, const Key& key, engine::World& world) {
+  // Parked pieces wait under `parking`.
+  void giveBack(T* piece, const Key& key, ParkingEntity& parking, engine::World& world) {
     if (piece == nullptr) return;
-    engine::Entity& parking = parking_.get(world);
+    engine::Entity& parkingEntity = parking.get(world);
     auto it = queues_.find(key);
     if (it == queues_.end()) {
       queues_.emplace(key, ParkedQueue<T>{});
       piece->entity().destroy();
       return;
     }
-    park(*piece, parking);
+    park(*piece, parkingEntity);
     it->second.push(*piece);
   }
 
@@ -96,7 +95,6 @@ class KeyedQueues {
   void clear() { queues_.clear(); }
 
  private:
-  ParkingEntity parking_;
   std::map<Key, ParkedQueue<T>> queues_;
 };
 

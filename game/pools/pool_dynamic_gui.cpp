@@ -85,12 +85,12 @@ UIResourceMove* PoolDynamicGUI::GetResourceMove(const glm::vec3& start, engine::
 
 void PoolDynamicGUI::PutDebris(DebrisMain* component) {
   if (component == nullptr) return;
-  _keyDebrisQueue.giveBack(component, component->typeDebris(), world());
+  _keyDebrisQueue.giveBack(component, component->typeDebris(), _debrisParent, world());
 }
 
 void PoolDynamicGUI::PutText(TextDynamicMain* component) {
   if (component == nullptr) return;
-  _keyTextQueue.giveBack(component, component->typeofText(), world());
+  _keyTextQueue.giveBack(component, component->typeofText(), _textParent, world());
 }
 
 void PoolDynamicGUI::PutResourceGUI(ResourceDynamicGUIMain* component) {

@@ -56,10 +56,12 @@ class PoolDynamicGUI : public engine::Component {
   std::vector<engine::Ref<DebrisMain>> _debrisComponents;
   std::vector<engine::Ref<TextDynamicMain>> _textDynamicComponents;
   engine::Ref<UIResourceMove> _resourceMove;
+  pool_steps::ParkingEntity _debrisParent{"DebrisMainParent"};
+  pool_steps::ParkingEntity _textParent{"TextDynamicMainParent"};
   pool_steps::ParkingEntity _resourceParent{"ResourceDynamicGUIMainParent"};
   pool_steps::ParkedQueue<ResourceDynamicGUIMain> _resourcesQueue;
-  pool_steps::KeyedQueues<TypeDebris, DebrisMain> _keyDebrisQueue{"DebrisMainParent"};
-  pool_steps::KeyedQueues<TypeText, TextDynamicMain> _keyTextQueue{"TextDynamicMainParent"};
+  pool_steps::KeyedQueues<TypeDebris, DebrisMain> _keyDebrisQueue;
+  pool_steps::KeyedQueues<TypeText, TextDynamicMain> _keyTextQueue;
   // Parked under this pool's own entity; a new world does not empty it.
   pool_steps::ParkedQueue<UIResourceMove> _resourceMoves;
 };

@@ -32,7 +32,8 @@ RareCrystalMain* PoolGameResource::GetRareCrystal(TypeRareCrystal typeofRareCrys
 // On return the key is the crystal's own colour, not its record's.
 void PoolGameResource::PutRareCrystal(RareCrystalMain* component) {
   if (component == nullptr) return;
-  _keyRareCrystals.giveBack(component, component->data.typeofRareCrystal, world());
+  _keyRareCrystals.giveBack(component, component->data.typeofRareCrystal, _rareCrystalParent,
+                            world());
 }
 
 namespace {
@@ -58,7 +59,7 @@ GameResourceComponent::Main* PoolGameResource::GetGamerResource(const std::strin
 
 void PoolGameResource::PutGameResource(GameResourceComponent::Main* component) {
   if (component == nullptr) return;
-  _keyGameResources.giveBack(component, resourceNameOf(*component), world());
+  _keyGameResources.giveBack(component, resourceNameOf(*component), _gameResoucreParent, world());
 }
 
 void PoolGameResource::Clear() {

@@ -42,7 +42,8 @@ class PoolGameResource : public engine::Component {
   engine::Container* _diContainer = nullptr;
   std::vector<engine::Ref<GameResourceComponent::Main>> _gameResourceComponents;
   std::vector<engine::Ref<RareCrystalMain>> _rareCrystalComponents;
-  pool_steps::KeyedQueues<std::string, GameResourceComponent::Main> _keyGameResources{"MainParent"};
-  pool_steps::KeyedQueues<TypeRareCrystal, RareCrystalMain> _keyRareCrystals{
-      "RareCrystalMainParent"};
+  pool_steps::ParkingEntity _gameResoucreParent{"MainParent"};
+  pool_steps::ParkingEntity _rareCrystalParent{"RareCrystalMainParent"};
+  pool_steps::KeyedQueues<std::string, GameResourceComponent::Main> _keyGameResources;
+  pool_steps::KeyedQueues<TypeRareCrystal, RareCrystalMain> _keyRareCrystals;
 };

@@ -22,7 +22,7 @@ Particle* PoolParticle::GetParticle(TypeParticle typeProjectile) {
 
 void PoolParticle::PutParticle(Particle* component) {
   if (component == nullptr) return;
-  _keyProjectile.giveBack(component, component->typeParticle(), world());
+  _keyProjectile.giveBack(component, component->typeParticle(), _textDynamicParent, world());
 }
 
 void PoolParticle::Clear() {

@@ -32,5 +32,6 @@ class PoolParticle : public engine::Component {
 
   engine::Container* _diContainer = nullptr;
   std::vector<engine::Ref<Particle>> _particleTemplates;
-  pool_steps::KeyedQueues<TypeParticle, Particle> _keyProjectile{"ParticleParent"};
+  pool_steps::ParkingEntity _textDynamicParent{"ParticleParent"};
+  pool_steps::KeyedQueues<TypeParticle, Particle> _keyProjectile;
 };

@@ -22,7 +22,7 @@ ProjectileMain* PoolProjectile::GetProjectile(TypeProjectile typeProjectile) {
 
 void PoolProjectile::PutProjectile(ProjectileMain* component) {
   if (component == nullptr) return;
-  _keyProjectile.giveBack(component, component->typeProjectile(), world());
+  _keyProjectile.giveBack(component, component->typeProjectile(), _textDynamicParent, world());
 }
 
 void PoolProjectile::Clear() {

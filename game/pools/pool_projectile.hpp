@@ -30,5 +30,6 @@ class PoolProjectile : public engine::Component {
 
   engine::Container* _diContainer = nullptr;
   std::vector<engine::Ref<ProjectileMain>> _projectileTemplate;
-  pool_steps::KeyedQueues<TypeProjectile, ProjectileMain> _keyProjectile{"ProjectileMainParent"};
+  pool_steps::ParkingEntity _textDynamicParent{"ProjectileMainParent"};
+  pool_steps::KeyedQueues<TypeProjectile, ProjectileMain> _keyProjectile;
 };

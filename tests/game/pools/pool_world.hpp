@@ -93,8 +93,11 @@ class PoolWorldTest : public ::testing::Test {
     write("content/templates/T_TestCrystalBlue.json", R"({"name": "T_TestCrystalBlue",
       "components": [{"type": "RareCrystalMain", "fields": {"_scriptOnObjects": ["T_TestCrystalBlue"],
         "rareCrystalConfigSO": "RC_TestBlue"}}]})");
+    write(
+        "content/config/PR_TestArrow.json",
+        R"({"type": "ProjectileConfigSO", "id": "PR_TestArrow", "fields": {"typeProjectile": 0}})");
     write("content/templates/T_TestArrow.json", R"({"name": "T_TestArrow",
-      "components": [{"type": "ProjectileMain", "fields": {"_typeProjectile": 0}}]})");
+      "components": [{"type": "ProjectileMain", "fields": {"projectileConfigSO": "PR_TestArrow"}}]})");
     write("content/templates/T_TestGeneric.json", R"({"name": "T_TestGeneric",
       "components": [{"type": "engine::MeshRenderer"}]})");
     write("content/worlds/W.json", R"({"name": "W", "entities": [
