@@ -156,19 +156,77 @@ void ContentLibrary::loadRecords(const std::vector<fs::path>& folders,
 }
 
 void ContentLibrary::loadTemplates(const fs::path& folder, std::vector<Unresolved>& unresolved) {
+  struct Parsed {
+    std::string file;
+    Json json;
+  };
+  std::vector<Parsed> parsed;
   for (const fs::path& path : jsonFilesIn(folder)) {
-    const std::string file = fs::relative(path, root_).string();
-    auto json = parse(path, file);
-    if (!json) continue;
+    std::string file = fs::relative(path, root_).string();
+    if (auto json = parse(path, file)) parsed.push_back({std::move(file), std::move(*json)});
+  }
+  std::vector<TemplateSource> sources;
+  for (const Parsed& p : parsed) {
+    const auto name = p.json.is_object() ? p.json.find("name") : p.json.end();
+    const bool named = p.json.is_object() && name != p.json.end() && name->is_string();
+    sources.push_back({named ? name->get<std::string>() : std::string(), &p.json});
+  }
+  const TemplateOrder plan = orderTemplates(sources);
+  reportLeftOut(plan, sources, [&](std::size_t i) -> const std::string& { return parsed[i].file; });
+
+  for (const std::size_t index : plan.order) {
+    const std::string& file = parsed[index].file;
     EntityReader reader(*types_, file, problems_);
-    Entity* root = reader.read(*json, templates_, nullptr, "");
+    reader.setTemplates(templateLookup());
+    Entity* root = reader.read(parsed[index].json, templates_, nullptr, "");
     if (root == nullptr) continue;
     if (templateRoots_.count(root->name()) != 0) {
       problems_.push_back({file, "/name", "another template is named '" + root->name() + "'"});
       continue;
     }
     templateRoots_.emplace(root->name(), root);
-    unresolved.push_back({file, {root}, std::move(reader.references())});
+    if (!plan.placedInOthers[index]) {
+      unresolved.push_back({file, {root}, std::move(reader.references())});
+      continue;
+    }
+    // Copies are made as templates are read, so a placed template must be complete by then.
+    std::vector<PendingReference> now;
+    std::vector<PendingReference> later;
+    for (PendingReference& ref : reader.references()) {
+      const bool unreadTemplate = ref.kind == ReferenceKind::templateName &&
+                                  templateRoot(ref.name) == nullptr &&
+                                  std::any_of(sources.begin(), sources.end(),
+                                              [&](const auto& s) { return s.name == ref.name; });
+      if (unreadTemplate) {
+        problems_.push_back({file, ref.pointer,
+                             "names the template '" + ref.name +
+                                 "', which is read after this one: a template placed in "
+                                 "others can name only templates it places itself"});
+        later.push_back(std::move(ref));
+      } else {
+        now.push_back(std::move(ref));
+      }
+    }
+    resolve(now, file, {root}, problems_);
+    unresolved.push_back({file, {root}, std::move(later)});
+  }
+}
+
+void ContentLibrary::reportLeftOut(const TemplateOrder& plan,
+                                   const std::vector<TemplateSource>& sources,
+                                   const std::function<const std::string&(std::size_t)>& fileOf) {
+  std::vector<bool> read(sources.size(), false);
+  for (const std::size_t index : plan.order) read[index] = true;
+  for (std::size_t i = 0; i < sources.size(); ++i) {
+    if (read[i]) continue;
+    std::string message = "is not read: it places templates that place each other in a loop";
+    for (const auto& loop : plan.loops) {
+      if (std::find(loop.begin(), loop.end(), sources[i].name) == loop.end()) continue;
+      message = "templates place each other in a loop: " + loop.front();
+      for (std::size_t step = 1; step < loop.size(); ++step) message += " -> " + loop[step];
+      break;
+    }
+    problems_.push_back({fileOf(i), "", message});
   }
 }
 

@@ -2,6 +2,7 @@
 // All authored content: configuration records by id, templates by name (kept in a world of their
 // own that never runs) and worlds by name, built afresh on every load.
 #include <filesystem>
+#include <functional>
 #include <map>
 #include <memory>
 #include <string>
@@ -11,6 +12,7 @@
 #include "engine/content/content_problem.hpp"
 #include "engine/content/entity_reader.hpp"
 #include "engine/content/pending_reference.hpp"
+#include "engine/content/template_order.hpp"
 #include "engine/content/type_registry.hpp"
 #include "engine/core/time.hpp"
 #include "engine/core/world.hpp"
@@ -56,6 +58,9 @@ class ContentLibrary {
   void loadRecords(const std::vector<std::filesystem::path>& folders,
                    std::vector<Unresolved>& unresolved);
   void loadTemplates(const std::filesystem::path& folder, std::vector<Unresolved>& unresolved);
+  // A problem for every template the order leaves out.
+  void reportLeftOut(const TemplateOrder& plan, const std::vector<TemplateSource>& sources,
+                     const std::function<const std::string&(std::size_t)>& fileOf);
   void loadWorlds(const std::filesystem::path& folder);
   EntityReader::TemplateLookup templateLookup() const;
   std::optional<Json> parse(const std::filesystem::path& path, const std::string& file);

@@ -299,6 +299,20 @@ INSTANTIATE_TEST_SUITE_P(
                     {{"worlds/a.json", R"({"name": "W", "entities": []})"},
                      {"worlds/b.json", R"({"name": "W", "entities": []})"}},
                     "worlds/b.json:/name: another world is named 'W'"},
+        ProblemCase{"TemplatesPlacingEachOther",
+                    {{"templates/a.json",
+                      R"({"name": "T_A", "children": [{"name": "B", "template": "T_B"}]})"},
+                     {"templates/b.json",
+                      R"({"name": "T_B", "children": [{"name": "A", "template": "T_A"}]})"}},
+                    "templates/a.json:/: templates place each other in a loop: T_A -> T_B -> T_A"},
+        ProblemCase{"PlacedTemplateNamingOneThatWaitsForIt",
+                    {{"templates/a.json",
+                      R"({"name": "T_A", "components": [{"type": "$TURRET",
+                          "fields": {"shell": "@T_B"}}]})"},
+                     {"templates/b.json",
+                      R"({"name": "T_B", "children": [{"name": "A", "template": "T_A"}]})"}},
+                    "templates/a.json:/components/0/fields/shell: names the template 'T_B', "
+                    "which is read after this one"},
         ProblemCase{"InvalidJson",
                     {{"config/broken.json", R"({"type": )"}},
                     "config/broken.json:/: is not valid JSON"}),
@@ -312,6 +326,33 @@ TEST_F(ContentLibraryTest, BuildingAWorldWithProblemsSaysSo) {
   EXPECT_FALSE(library.buildWorld("W", world));
   EXPECT_THAT(log.text(), ::testing::HasSubstr("no entity at path 'Dock/Winch'"));
   EXPECT_FALSE(library.buildWorld("Atlantis", world));
+}
+
+// A template placed in another is complete when it is copied: its records, its references into
+// itself and the templates it names, whatever the files' order ("A_Fort" sorts first).
+TEST_F(ContentLibraryTest, TemplatesPlaceCompleteCopiesOfOtherTemplates) {
+  write(plus(kHarbour, {{"templates/A_Fort.json", R"({"name": "A_Fort",
+                 "children": [{"name": "Keep", "template": "T_Gun", "position": [1, 0, 0]}],
+                 "components": [{"type": "$TURRET",
+                   "fields": {"target": "A_Fort/Keep/Barrel", "partner": "A_Fort/Keep"}}]})"},
+                        {"worlds/yard.json", R"({"name": "Yard", "entities": [
+                 {"name": "Fort", "template": "A_Fort"}]})"}}));
+  ASSERT_TRUE(library.load(folder.path())) << problemList();
+  ASSERT_TRUE(library.checkWorlds()) << problemList();
+  World world(idle, "Yard");
+  ASSERT_TRUE(library.buildWorld("Yard", world));
+
+  Entity* keep = world.findEntity("Fort/Keep");
+  ASSERT_NE(keep, nullptr);
+  EXPECT_EQ(keep->transform().localPosition(), glm::vec3(1.0f, 0.0f, 0.0f));
+  const Turret& gun = *keep->getComponent<Turret>();
+  EXPECT_EQ(gun.target, world.findEntity("Fort/Keep/Barrel"));
+  EXPECT_EQ(gun.tuning, library.record<Tuning>("fast"));
+  EXPECT_EQ(gun.shell, library.templateRoot("T_Shell"));
+  EXPECT_EQ(gun.range, 4);
+  const Turret& fort = *world.findEntity("Fort")->getComponent<Turret>();
+  EXPECT_EQ(fort.target, world.findEntity("Fort/Keep/Barrel"));
+  EXPECT_EQ(fort.partner, &gun);
 }
 
 TEST_F(ContentLibraryTest, PlacesTemplateCopiesUnderTheirOwnNameAndPlacement) {
