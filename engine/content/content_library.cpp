@@ -185,31 +185,39 @@ void ContentLibrary::loadTemplates(const fs::path& folder, std::vector<Unresolve
       continue;
     }
     templateRoots_.emplace(root->name(), root);
-    if (!plan.placedInOthers[index]) {
+    if (plan.placedInOthers[index]) {
+      resolvePlaced(file, *root, reader.references(), sources, unresolved);
+    } else {
       unresolved.push_back({file, {root}, std::move(reader.references())});
-      continue;
     }
-    // Copies are made as templates are read, so a placed template must be complete by then.
-    std::vector<PendingReference> now;
-    std::vector<PendingReference> later;
-    for (PendingReference& ref : reader.references()) {
-      const bool unreadTemplate = ref.kind == ReferenceKind::templateName &&
-                                  templateRoot(ref.name) == nullptr &&
-                                  std::any_of(sources.begin(), sources.end(),
-                                              [&](const auto& s) { return s.name == ref.name; });
-      if (unreadTemplate) {
-        problems_.push_back({file, ref.pointer,
-                             "names the template '" + ref.name +
-                                 "', which is read after this one: a template placed in "
-                                 "others can name only templates it places itself"});
-        later.push_back(std::move(ref));
-      } else {
-        now.push_back(std::move(ref));
-      }
-    }
-    resolve(now, file, {root}, problems_);
-    unresolved.push_back({file, {root}, std::move(later)});
   }
+}
+
+// Copies are made as templates are read, so a placed template must be complete before the
+// templates that place it are read.
+void ContentLibrary::resolvePlaced(const std::string& file, Entity& root,
+                                   std::vector<PendingReference>& references,
+                                   const std::vector<TemplateSource>& sources,
+                                   std::vector<Unresolved>& unresolved) {
+  std::vector<PendingReference> now;
+  std::vector<PendingReference> later;
+  for (PendingReference& ref : references) {
+    const bool unreadTemplate = ref.kind == ReferenceKind::templateName &&
+                                templateRoot(ref.name) == nullptr &&
+                                std::any_of(sources.begin(), sources.end(),
+                                            [&](const auto& s) { return s.name == ref.name; });
+    if (unreadTemplate) {
+      problems_.push_back({file, ref.pointer,
+                           "names the template '" + ref.name +
+                               "', which is read after this one: it places this one, "
+                               "directly or through other templates"});
+      later.push_back(std::move(ref));
+    } else {
+      now.push_back(std::move(ref));
+    }
+  }
+  resolve(now, file, {&root}, problems_);
+  unresolved.push_back({file, {&root}, std::move(later)});
 }
 
 void ContentLibrary::reportLeftOut(const TemplateOrder& plan,

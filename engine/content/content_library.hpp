@@ -58,6 +58,10 @@ class ContentLibrary {
   void loadRecords(const std::vector<std::filesystem::path>& folders,
                    std::vector<Unresolved>& unresolved);
   void loadTemplates(const std::filesystem::path& folder, std::vector<Unresolved>& unresolved);
+  void resolvePlaced(const std::string& file, Entity& root,
+                     std::vector<PendingReference>& references,
+                     const std::vector<TemplateSource>& sources,
+                     std::vector<Unresolved>& unresolved);
   // A problem for every template the order leaves out.
   void reportLeftOut(const TemplateOrder& plan, const std::vector<TemplateSource>& sources,
                      const std::function<const std::string&(std::size_t)>& fileOf);
