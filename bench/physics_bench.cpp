@@ -227,6 +227,51 @@ void BM_PhysicsFixedStep500MovingTriggers(benchmark::State& state) {
 }
 BENCHMARK(BM_PhysicsFixedStep500MovingTriggers)->Unit(benchmark::kMicrosecond);
 
+// A sync with `range(0)` trigger balls at rest and one in eight of that number moving: the
+// balls at rest should cost next to nothing, so the time per moved ball stays flat as the field
+// grows.
+void BM_PhysicsSyncMostlyAtRest(benchmark::State& state) {
+  const int resting = static_cast<int>(state.range(0));
+  engine::Time time;
+  engine::World world(time, "Field");
+  engine::Random random(3);
+  auto ball = [&](float radius) -> engine::Entity& {
+    engine::Entity& entity = world.createEntity("Ball");
+    entity.setLayer(kResource);
+    entity.transform().setLocalPosition(
+        {random.range(-140.0f, 140.0f), 1.0f, random.range(-140.0f, 140.0f)});
+    auto& collider = entity.addComponent<engine::SphereCollider>();
+    collider.setRadius(radius);
+    collider.setTrigger(true);
+    return entity;
+  };
+  for (int i = 0; i < resting; ++i) ball(1.0f);
+  std::vector<engine::Entity*> moving;
+  for (int i = 0; i < resting / 8; ++i) moving.push_back(&ball(0.2f));
+  world.start();
+  engine::PhysicsWorld& physics = world.system<engine::PhysicsWorld>();
+  physics.syncTransforms();
+
+  std::size_t allocations = 0;
+  int frame = 0;
+  for (auto _ : state) {
+    const glm::vec3 step(0.01f * static_cast<float>(frame++ % 100 - 50), 0.0f, 0.0f);
+    const std::size_t before = allocationCount();
+    for (engine::Entity* entity : moving) {
+      entity->transform().setLocalPosition(entity->transform().localPosition() + step);
+    }
+    physics.syncTransforms();
+    allocations += allocationCount() - before;
+  }
+  const auto iterations = static_cast<double>(state.iterations());
+  state.counters["allocs_per_iter"] = static_cast<double>(allocations) / iterations;
+  state.counters["moved_per_iter"] = static_cast<double>(moving.size());
+  state.counters["time_per_moved"] =
+      benchmark::Counter(static_cast<double>(moving.size()) * iterations,
+                         benchmark::Counter::kIsRate | benchmark::Counter::kInvert);
+}
+BENCHMARK(BM_PhysicsSyncMostlyAtRest)->Arg(2000)->Arg(16000)->Unit(benchmark::kMicrosecond);
+
 // The hero walking: a capsule mover pushed along and down every frame over ground scattered with
 // posts, sliding along those it meets.
 void BM_PhysicsCapsuleMove(benchmark::State& state) {

@@ -89,6 +89,8 @@ class Component : public Object {
   bool live_ = false;  // between an enable hook and its matching disable hook
   bool startQueued_ = false;
   bool destroyPending_ = false;
+  // The late update key the world filed this component under, to find its place again.
+  std::int32_t lateKey_ = 0;
 };
 
 // The engine's door to the protected hooks; game code never uses it.

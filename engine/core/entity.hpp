@@ -28,7 +28,13 @@ class Entity : public Object {
   Transform& transform() { return transform_; }
   const Transform& transform() const { return transform_; }
   int layer() const { return layer_; }
-  void setLayer(int layer) { layer_ = layer; }
+  // Counts as a change of the transform, so that whoever follows moved transforms (physics
+  // files colliders by layer) sees it.
+  void setLayer(int layer) {
+    if (layer == layer_) return;
+    layer_ = layer;
+    transform_.changed();
+  }
 
   bool activeSelf() const { return activeSelf_; }
   bool activeInHierarchy() const { return activeInHierarchy_; }

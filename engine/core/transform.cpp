@@ -76,6 +76,10 @@ glm::vec3 Transform::inverseTransformPoint(const glm::vec3& world) const {
   return glm::vec3(glm::inverse(localToWorld()) * glm::vec4(world, 1.0f));
 }
 
+void Transform::reportMoved() {
+  entity_->world().noteMoved(*this);
+}
+
 void Transform::detachFromParent() {
   if (parent_ == nullptr) return;
   std::erase(parent_->children_, this);
@@ -93,7 +97,7 @@ void Transform::setParent(Transform* parent, bool keepWorld) {
     detachFromParent();
   }
   parent_ = parent;
-  ++changes_;
+  changed();
   if (parent != nullptr) {
     parent->children_.push_back(this);
   } else {

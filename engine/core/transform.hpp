@@ -31,15 +31,15 @@ class Transform : public Object {
   const glm::vec3& localScale() const { return localScale_; }
   void setLocalPosition(const glm::vec3& p) {
     localPosition_ = p;
-    ++changes_;
+    changed();
   }
   void setLocalRotation(const glm::quat& r) {
     localRotation_ = r;
-    ++changes_;
+    changed();
   }
   void setLocalScale(const glm::vec3& s) {
     localScale_ = s;
-    ++changes_;
+    changed();
   }
   glm::vec3 localEulerAngles() const;
   void setLocalEulerAngles(const glm::vec3& degrees);
@@ -76,7 +76,14 @@ class Transform : public Object {
  private:
   friend class Entity;
   friend class World;
+  friend class PhysicsWorld;
   void detachFromParent();
+  // Counts the change and lists the transform with its world's moved ones, once until taken.
+  void changed() {
+    ++changes_;
+    if (movedSlot_ < 0) reportMoved();
+  }
+  void reportMoved();
 
   Entity* entity_;
   Transform* parent_ = nullptr;
@@ -85,6 +92,9 @@ class Transform : public Object {
   glm::quat localRotation_{1.0f, 0.0f, 0.0f, 0.0f};
   glm::vec3 localScale_{1.0f};
   std::uint32_t changes_ = 0;
+  std::int32_t movedSlot_ = -1;  // place in the world's list of moved transforms
+  // The physics world's first record of a collider on this entity, chained through the others.
+  std::int32_t firstCollider_ = -1;
 };
 
 }  // namespace engine

@@ -34,6 +34,8 @@ Entity& World::createEntity(std::string name, Entity* parent) {
 void World::registerComponent(Component& component) {
   component.serial_ = nextSerial_++;
   components_.push_back(&component);
+  fixedHooks_.append(component, 0);
+  updateHooks_.append(component, 0);
   lateAdded_.push_back(&component);
   if (started_ && !building_ && component.entity().activeInHierarchy()) {
     activateComponent(component);
@@ -121,6 +123,7 @@ void World::deactivateComponent(Component& c) {
 void World::enterLive(Component& c) {
   if (c.live_ || c.destroyPending_) return;
   c.live_ = true;
+  refreshHooks(c);
   if (!c.started_ && !c.startQueued_) {
     c.startQueued_ = true;
     startQueue_.push_back(&c);
@@ -131,6 +134,7 @@ void World::enterLive(Component& c) {
 void World::leaveLive(Component& c) {
   if (!c.live_) return;
   c.live_ = false;
+  refreshHooks(c);
   guarded(c, "disable", [&] { ComponentHooks::disable(c); });
 }
 
@@ -227,20 +231,31 @@ void World::flushStarts() {
     c->startQueued_ = false;
     if (!c->live_ || c->started_ || c->destroyPending_) continue;
     c->started_ = true;
+    refreshHooks(*c);
     guarded(*c, "start", [&] { ComponentHooks::start(*c); });
   }
   startBatch_.clear();
 }
 
+template <class Call, class Wants>
+void World::runPhase(HookList& list, const char* what, Call call, Wants wants) {
+  // Components joining during the loop wait for the next frame; the list may grow meanwhile, so
+  // entries are reached by index.
+  const std::size_t count = list.entries().size();
+  for (std::size_t i = 0; i < count; ++i) {
+    if (!list.entries()[i].runnable) continue;
+    Component& c = *list.entries()[i].component;
+    guarded(c, what, [&] { call(c); });
+    // A hook that is not overridden clears its flag on its first call: it leaves the phase.
+    if (!wants(c)) list.drop(i);
+  }
+}
+
 void World::fixedStep() {
   flushStarts();
-  const std::size_t count = components_.size();
-  for (std::size_t i = 0; i < count; ++i) {
-    Component* c = components_[i];
-    if (c == nullptr || !c->live_ || !c->started_ || !ComponentHooks::wantsFixedUpdate(*c))
-      continue;
-    guarded(*c, "fixed update", [&] { ComponentHooks::fixedUpdate(*c); });
-  }
+  runPhase(
+      fixedHooks_, "fixed update", [](Component& c) { ComponentHooks::fixedUpdate(c); },
+      [](const Component& c) { return ComponentHooks::wantsFixedUpdate(c); });
   for (std::size_t i = 0; i < systems_.size(); ++i) systems_[i]->fixedStep(*this);
 }
 
@@ -261,12 +276,9 @@ void World::afterLateUpdate() {
 }
 
 void World::update() {
-  const std::size_t count = components_.size();
-  for (std::size_t i = 0; i < count; ++i) {
-    Component* c = components_[i];
-    if (c == nullptr || !c->live_ || !c->started_ || !ComponentHooks::wantsUpdate(*c)) continue;
-    guarded(*c, "update", [&] { ComponentHooks::update(*c); });
-  }
+  runPhase(
+      updateHooks_, "update", [](Component& c) { ComponentHooks::update(c); },
+      [](const Component& c) { return ComponentHooks::wantsUpdate(c); });
 }
 
 void World::resumeRoutines() {
@@ -274,10 +286,9 @@ void World::resumeRoutines() {
 }
 
 void World::lateUpdate() {
-  for (Component* c : lateOrder_) {
-    if (c == nullptr || !c->live_ || !c->started_ || !ComponentHooks::wantsLateUpdate(*c)) continue;
-    guarded(*c, "late update", [&] { ComponentHooks::lateUpdate(*c); });
-  }
+  runPhase(
+      lateHooks_, "late update", [](Component& c) { ComponentHooks::lateUpdate(c); },
+      [](const Component& c) { return ComponentHooks::wantsLateUpdate(c); });
 }
 
 void World::resumeEndOfFrame() {
@@ -319,27 +330,116 @@ void World::destroyNow(Entity& root) {
       scheduler_.forget(*c);
       std::replace(startQueue_.begin(), startQueue_.end(), c.get(),
                    static_cast<Component*>(nullptr));
+      dropHooks(*c);
     }
+    forgetMoved(e->transform_);
   }
   root.transform_.detachFromParent();
   std::erase(roots_, &root);
   const std::unordered_set<const Entity*> doomed(subtree.begin(), subtree.end());
   std::erase_if(components_, [&](Component* c) { return doomed.count(&c->entity()) != 0; });
-  std::erase_if(lateOrder_, [&](Component* c) { return doomed.count(&c->entity()) != 0; });
   std::erase_if(lateAdded_, [&](Component* c) { return doomed.count(&c->entity()) != 0; });
   std::erase_if(entities_, [&](const std::unique_ptr<Entity>& e) { return doomed.count(e.get()); });
 }
 
 void World::compactLists() {
-  if (lateAdded_.empty()) return;
-  for (Component* c : lateAdded_) {
-    const int key = c->lateUpdateOrder();
-    auto at =
-        std::upper_bound(lateOrder_.begin(), lateOrder_.end(), key,
-                         [](int k, Component* other) { return k < other->lateUpdateOrder(); });
-    lateOrder_.insert(at, c);
+  if (!lateAdded_.empty()) {
+    lateJoining_.clear();
+    for (Component* c : lateAdded_) {
+      if (!ComponentHooks::wantsLateUpdate(*c)) continue;
+      c->lateKey_ = c->lateUpdateOrder();
+      lateJoining_.push_back({c, c->serial_, c->lateKey_, c->live_ && c->started_});
+    }
+    lateAdded_.clear();
+    // Serials only grow, so among equal keys the newcomers go after those already there.
+    std::sort(lateJoining_.begin(), lateJoining_.end(), [](const HookEntry& a, const HookEntry& b) {
+      return a.key != b.key ? a.key < b.key : a.serial < b.serial;
+    });
+    lateHooks_.merge(lateJoining_);
   }
-  lateAdded_.clear();
+  fixedHooks_.squeeze();
+  updateHooks_.squeeze();
+  lateHooks_.squeeze();
+}
+
+void World::refreshHooks(Component& c) {
+  // Entries start out not runnable, and nothing runs before its start hook.
+  if (!c.started_) return;
+  if (HookEntry* entry = fixedHooks_.find(c, 0)) entry->runnable = c.live_;
+  if (HookEntry* entry = updateHooks_.find(c, 0)) entry->runnable = c.live_;
+  if (HookEntry* entry = lateHooks_.find(c, c.lateKey_)) entry->runnable = c.live_;
+}
+
+void World::dropHooks(const Component& c) {
+  HookList* lists[] = {&fixedHooks_, &updateHooks_, &lateHooks_};
+  const std::int32_t keys[] = {0, 0, c.lateKey_};
+  for (int i = 0; i < 3; ++i) {
+    HookList& list = *lists[i];
+    if (HookEntry* entry = list.find(c, keys[i])) {
+      list.drop(static_cast<std::size_t>(entry - list.entries().data()));
+    }
+  }
+}
+
+void World::HookList::append(Component& component, std::int32_t key) {
+  entries_.push_back({&component, component.serial_, key, component.live_ && component.started_});
+}
+
+void World::HookList::merge(std::vector<HookEntry>& added) {
+  if (added.empty()) return;
+  merged_.clear();
+  merged_.reserve(entries_.size() + added.size());
+  std::merge(entries_.begin(), entries_.end(), added.begin(), added.end(),
+             std::back_inserter(merged_), [](const HookEntry& a, const HookEntry& b) {
+               return a.key != b.key ? a.key < b.key : a.serial < b.serial;
+             });
+  entries_.swap(merged_);
+  added.clear();
+}
+
+World::HookEntry* World::HookList::find(const Component& component, std::int32_t key) {
+  const std::uint64_t serial = component.serial_;
+  auto at =
+      std::lower_bound(entries_.begin(), entries_.end(), std::pair{key, serial},
+                       [](const HookEntry& e, const std::pair<std::int32_t, std::uint64_t>& k) {
+                         return e.key != k.first ? e.key < k.first : e.serial < k.second;
+                       });
+  if (at == entries_.end() || at->component != &component) return nullptr;
+  return &*at;
+}
+
+void World::HookList::drop(std::size_t index) {
+  HookEntry& entry = entries_[index];
+  if (entry.component == nullptr) return;
+  entry.component = nullptr;
+  entry.runnable = false;
+  ++holes_;
+}
+
+void World::HookList::squeeze() {
+  // Holes cost the loops a skip each; squeezing costs a pass, so wait until they are many.
+  if (holes_ == 0 || holes_ * 4 < entries_.size()) return;
+  std::erase_if(entries_, [](const HookEntry& e) { return e.component == nullptr; });
+  holes_ = 0;
+}
+
+void World::HookList::clear() {
+  entries_.clear();
+  holes_ = 0;
+}
+
+void World::noteMoved(Transform& transform) {
+  transform.movedSlot_ = static_cast<std::int32_t>(moved_.size());
+  moved_.push_back(&transform);
+}
+
+void World::forgetMoved(Transform& transform) {
+  if (transform.movedSlot_ < 0) return;
+  const auto slot = static_cast<std::size_t>(transform.movedSlot_);
+  moved_[slot] = moved_.back();
+  moved_[slot]->movedSlot_ = transform.movedSlot_;
+  moved_.pop_back();
+  transform.movedSlot_ = -1;
 }
 
 void World::notifyAppPause(bool paused) {
@@ -385,8 +485,13 @@ std::vector<std::unique_ptr<Entity>> World::teardown(Unload unload) {
   for (auto& owned : entities_) {
     if (kept.count(owned.get()) != 0) survivors.push_back(std::move(owned));
   }
+  // Kept transforms start the next world with no pending move: their colliders join it anew.
+  for (Transform* t : moved_) t->movedSlot_ = -1;
+  moved_.clear();
   components_.clear();
-  lateOrder_.clear();
+  fixedHooks_.clear();
+  updateHooks_.clear();
+  lateHooks_.clear();
   lateAdded_.clear();
   startQueue_.clear();
   roots_.clear();
@@ -404,6 +509,8 @@ void World::adopt(std::vector<std::unique_ptr<Entity>> kept, std::vector<Rejoin>
     for (auto& c : e.components_) {
       c->serial_ = nextSerial_++;
       components_.push_back(c.get());
+      if (ComponentHooks::wantsFixedUpdate(*c)) fixedHooks_.append(*c, 0);
+      if (ComponentHooks::wantsUpdate(*c)) updateHooks_.append(*c, 0);
       lateAdded_.push_back(c.get());
       if (c->startQueued_) startQueue_.push_back(c.get());
     }

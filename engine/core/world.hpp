@@ -111,6 +111,20 @@ class World {
   void resumeEndOfFrame();
   void flushDestroyed();
 
+  // Transforms placed, turned, scaled or re-parented since the last take, each once, handed to
+  // `visit(Transform&)`; what hangs under a listed transform moved with it. The physics world
+  // takes them at every sync, so that colliders at rest cost it nothing.
+  template <class Visit>
+  void takeMovedTransforms(Visit&& visit) {
+    // Moves made by a visit join the end of the list and are handed out in this same take.
+    for (std::size_t i = 0; i < moved_.size(); ++i) {
+      Transform& transform = *moved_[i];
+      transform.movedSlot_ = -1;
+      visit(transform);
+    }
+    moved_.clear();
+  }
+
   void notifyAppPause(bool paused);
   void notifyAppFocus(bool focused);
 
@@ -134,6 +148,41 @@ class World {
   friend class Component;
   friend class Transform;
 
+  // A component's place in one frame phase, holding what the phase's loop needs to skip it
+  // without reading the component: a phase walks thousands of idle components every frame.
+  struct HookEntry {
+    Component* component = nullptr;  // null once it left the phase (hook not overridden, gone)
+    std::uint64_t serial = 0;
+    std::int32_t key = 0;   // late update order; 0 in the other phases
+    bool runnable = false;  // live and started
+  };
+  // The components of one phase in the order it calls them: ascending (key, serial). Entries
+  // only leave as holes, so indices hold during a loop; holes are squeezed out between frames.
+  class HookList {
+   public:
+    void append(Component& component, std::int32_t key);
+    // Merges entries sorted like the list's own; equal keys keep the list's entries first.
+    void merge(std::vector<HookEntry>& added);
+    HookEntry* find(const Component& component, std::int32_t key);
+    void drop(std::size_t index);
+    void squeeze();
+    void clear();
+    std::vector<HookEntry>& entries() { return entries_; }
+
+   private:
+    std::vector<HookEntry> entries_;
+    std::vector<HookEntry> merged_;  // scratch of merge, kept for its capacity
+    std::size_t holes_ = 0;
+  };
+  template <class Call, class Wants>
+  void runPhase(HookList& list, const char* what, Call call, Wants wants);
+  // Brings the component's entries up to date after its live or started flag changed.
+  void refreshHooks(Component& component);
+  void dropHooks(const Component& component);
+
+  void noteMoved(Transform& transform);
+  void forgetMoved(Transform& transform);
+
   void registerComponent(Component& component);
   void refreshHierarchy(Entity& entity);
   void activateComponent(Component& component);
@@ -156,8 +205,12 @@ class World {
   std::vector<std::unique_ptr<Entity>> entities_;  // creation order
   std::vector<Entity*> roots_;
   std::vector<Component*> components_;  // creation order
-  std::vector<Component*> lateOrder_;   // late update order
-  std::vector<Component*> lateAdded_;   // join lateOrder_ at the end of the frame
+  HookList fixedHooks_;
+  HookList updateHooks_;
+  HookList lateHooks_;
+  std::vector<Component*> lateAdded_;   // join lateHooks_ at the end of the frame
+  std::vector<HookEntry> lateJoining_;  // scratch of that join
+  std::vector<Transform*> moved_;       // see takeMovedTransforms
   std::vector<Component*> startQueue_;  // activation order
   std::vector<Component*> startBatch_;  // the flush in progress
   std::vector<Entity*> pendingDestroy_;

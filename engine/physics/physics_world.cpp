@@ -64,41 +64,40 @@ float largestAbs(const glm::vec3& v) {
 }
 
 // The world's record of one collider: its Bullet object and shape, and what they were built from.
-struct Body {
+// What a sync of a moved collider reads and writes comes first, on as few cache lines as it can.
+struct alignas(64) Body {
   Collider* owner = nullptr;
+  // What the collider was last brought up to date with.
+  glm::vec3 position{std::numeric_limits<float>::quiet_NaN()};
+  int layer = 0;
+  glm::quat rotation{1.0f, 0.0f, 0.0f, 0.0f};
+  glm::vec3 scale{std::numeric_limits<float>::quiet_NaN()};
+  std::uint32_t revision = std::numeric_limits<std::uint32_t>::max();
+  std::int32_t nextOnEntity = -1;  // the next record of a collider on the same entity
+  bool trigger = false;
+  bool upright = false;
+  // The bounds do not turn with the collider (a ball, an upright capsule): they are its position
+  // plus the reach, without asking the shape; and its Bullet object is placed only when an exact
+  // test is about to use it, since most moving pieces are never tested.
+  bool turnFree = false;
+  bool objectStale = false;  // the Bullet object is not yet where the collider is
+  bool live = false;         // attached: enabled and on an active entity
+  bool valid = false;        // has a usable shape
+  bool inWorld = false;      // in the broad phase, so in queries and contacts
+  PlacementKey placed;       // the placement the collider was brought up to date with
+  btVector3 boundsMin{0, 0, 0};
+  btVector3 boundsMax{0, 0, 0};
+  GroupedBroadphase::Entry entry;
+  btVector3 reachMin{0, 0, 0};
+  btVector3 reachMax{0, 0, 0};
+
+  btCollisionObject object;
+  ColliderShape::Kind kind = ColliderShape::Kind::sphere;
   // Triangle data the mesh shape points into; declared before the shape, which dies first.
   std::vector<btScalar> meshVertices;
   std::vector<int> meshIndices;
   std::unique_ptr<btTriangleIndexVertexArray> meshArrays;
   std::unique_ptr<btCollisionShape> shape;
-  btCollisionObject object;
-  ColliderShape::Kind kind = ColliderShape::Kind::sphere;
-
-  // What the Bullet object currently reflects.
-  std::uint32_t revision = std::numeric_limits<std::uint32_t>::max();
-  glm::vec3 scale{std::numeric_limits<float>::quiet_NaN()};
-  glm::vec3 position{std::numeric_limits<float>::quiet_NaN()};
-  glm::quat rotation{1.0f, 0.0f, 0.0f, 0.0f};
-  int layer = 0;
-  bool trigger = false;
-  bool upright = false;
-  btVector3 boundsMin{0, 0, 0};
-  btVector3 boundsMax{0, 0, 0};
-
-  bool live = false;     // attached: enabled and on an active entity
-  bool valid = false;    // has a usable shape
-  bool inWorld = false;  // in the broad phase, so in queries and contacts
-  GroupedBroadphase::Entry entry;
-  std::size_t liveIndex = 0;
-};
-
-// A live collider as the check at every sync sees it, kept in one array so that checking
-// thousands of colliders at rest reads little more than their entities.
-struct Watch {
-  const Entity* entity = nullptr;
-  Body* body = nullptr;
-  PlacementKey placed;  // the placement the Bullet object reflects
-  int layer = 0;        // the entity's layer it reflects
 };
 
 Body* bodyOf(const btCollisionObject* object) {
@@ -187,20 +186,49 @@ struct PhysicsWorld::Impl {
     body.inWorld = false;
   }
   void measure(Body& body) {
-    body.shape->getAabb(body.object.getWorldTransform(), body.boundsMin, body.boundsMax);
-  }
-
-  // Brings the Bullet object up to date when the entity was placed, re-parented or re-layered
-  // since the last time; other changes of a collider bring it up to date at once.
-  void poll(Watch& watch) {
-    if (watch.entity->layer() == watch.layer && watch.placed.matches(watch.entity->transform())) {
+    if (body.turnFree) {
+      const btVector3 origin = toBullet(body.position);
+      body.boundsMin = origin + body.reachMin;
+      body.boundsMax = origin + body.reachMax;
       return;
     }
-    sync(*watch.body);
+    body.shape->getAabb(body.object.getWorldTransform(), body.boundsMin, body.boundsMax);
   }
-  void poll(Body& body) { poll(live[body.liveIndex]); }
+  // Called once the shape is built or resized.
+  void measureReach(Body& body) {
+    body.turnFree = body.kind == ColliderShape::Kind::sphere ||
+                    (body.kind == ColliderShape::Kind::capsule && body.upright);
+    if (body.turnFree) {
+      body.shape->getAabb(btTransform::getIdentity(), body.reachMin, body.reachMax);
+    }
+  }
+  // Before an exact test reads the Bullet object.
+  void placeObject(Body& body) {
+    if (!body.objectStale) return;
+    body.object.setWorldTransform(btTransform(toBullet(body.rotation), toBullet(body.position)));
+    body.objectStale = false;
+  }
 
-  // Brings the Bullet object up to date with its collider and entity.
+  // Brings a live collider's Bullet object up to date when its entity was placed, re-parented or
+  // re-layered since the last time; other changes of a collider bring it up to date at once.
+  void poll(Body& body) {
+    const Entity& entity = body.owner->entity();
+    if (entity.layer() == body.layer && body.placed.matches(entity.transform())) return;
+    sync(body);
+  }
+
+  // Polls the live colliders on the transform and everything under it.
+  void follow(Transform& transform) {
+    for (std::int32_t at = firstColliderOf(transform); at >= 0;) {
+      Body& body = *bodies[static_cast<std::size_t>(at)];
+      if (body.live) poll(body);
+      at = body.nextOnEntity;
+    }
+    for (Transform* child : transform.children()) follow(*child);
+  }
+
+  // Brings the record up to date with its collider and entity: shape, filing, bounds, and the
+  // Bullet object itself unless it can wait for an exact test.
   void sync(Body& body) {
     Collider& collider = *body.owner;
     const Transform& transform = collider.transform();
@@ -226,14 +254,11 @@ struct PhysicsWorld::Impl {
     if (position != body.position || rotation != body.rotation) {
       body.position = position;
       body.rotation = rotation;
-      body.object.setWorldTransform(btTransform(toBullet(rotation), toBullet(position)));
+      body.objectStale = true;
+      if (!body.turnFree) placeObject(body);
       boundsChanged = true;
     }
-    if (body.live) {
-      Watch& watch = live[body.liveIndex];
-      watch.placed.record(transform);
-      watch.layer = layer;
-    }
+    body.placed.record(transform);
     if (!body.inWorld) {
       enterWorld(body);
     } else if (boundsChanged) {
@@ -286,6 +311,7 @@ struct PhysicsWorld::Impl {
         break;
     }
     body.valid = body.shape != nullptr;
+    if (body.valid) measureReach(body);
     if (rebuild) {
       body.object.setCollisionShape(body.shape.get());
       body.object.setCollisionFlags(
@@ -407,6 +433,7 @@ struct PhysicsWorld::Impl {
         [&](void* data) {
           Body& body = *static_cast<Body*>(data);
           if (!body.inWorld) return;
+          placeObject(body);
           btCollisionWorld::rayTestSingle(fromPlace, toPlace, &body.object, body.shape.get(),
                                           body.object.getWorldTransform(), hits);
         });
@@ -458,6 +485,7 @@ struct PhysicsWorld::Impl {
               !TestAabbAgainstAabb2(startMin, startMax, body.boundsMin, body.boundsMax)) {
             return;
           }
+          placeObject(body);
           btCollisionWorld::objectQuerySingle(capsule, start, end, &body.object, body.shape.get(),
                                               body.object.getWorldTransform(), nearest,
                                               kAllowedPenetration);
@@ -475,7 +503,7 @@ struct PhysicsWorld::Impl {
 
   std::vector<std::unique_ptr<Body>> bodies;  // indexed by Collider::body_
   std::vector<std::int32_t> freeBodies;
-  std::vector<Watch> live;  // Body::liveIndex is the place of its own
+  std::size_t liveCount = 0;
   TriggerContacts contacts;
 
   // The ball of an overlap query; never in the world.
@@ -506,6 +534,9 @@ void PhysicsWorld::bind(Collider& collider) {
   body->owner = &collider;
   body->object.setUserPointer(body.get());
   body->object.setActivationState(DISABLE_DEACTIVATION);
+  std::int32_t& first = firstColliderOf(collider.transform());
+  body->nextOnEntity = first;
+  first = slot;
   impl_->bodies[static_cast<std::size_t>(slot)] = std::move(body);
   collider.body_ = slot;
 }
@@ -514,8 +545,7 @@ void PhysicsWorld::attach(Collider& collider) {
   Body& body = impl_->bodyFor(collider);
   if (body.live) return;
   body.live = true;
-  body.liveIndex = impl_->live.size();
-  impl_->live.push_back({&collider.entity(), &body, {}, 0});
+  ++impl_->liveCount;
   impl_->sync(body);
 }
 
@@ -524,15 +554,21 @@ void PhysicsWorld::detach(Collider& collider) {
   if (!body.live) return;
   impl_->leaveWorld(body);
   body.live = false;
-  impl_->live[body.liveIndex] = impl_->live.back();
-  impl_->live[body.liveIndex].body->liveIndex = body.liveIndex;
-  impl_->live.pop_back();
+  --impl_->liveCount;
   impl_->contacts.forget(collider);
 }
 
 void PhysicsWorld::release(Collider& collider) {
   detach(collider);
-  impl_->broadphase.remove(impl_->bodyFor(collider).entry);
+  Body& body = impl_->bodyFor(collider);
+  impl_->broadphase.remove(body.entry);
+  for (std::int32_t* link = &firstColliderOf(collider.transform()); *link >= 0;
+       link = &impl_->bodies[static_cast<std::size_t>(*link)]->nextOnEntity) {
+    if (*link == collider.body_) {
+      *link = body.nextOnEntity;
+      break;
+    }
+  }
   impl_->bodies[static_cast<std::size_t>(collider.body_)].reset();
   impl_->freeBodies.push_back(collider.body_);
   collider.body_ = -1;
@@ -556,7 +592,9 @@ void PhysicsWorld::adoptKeptColliders() {
 }
 
 void PhysicsWorld::syncTransforms() {
-  for (Watch& watch : impl_->live) impl_->poll(watch);
+  Impl& impl = *impl_;
+  // A layer change counts as a change of the entity's transform, so it is listed too.
+  world_->takeMovedTransforms([&](Transform& moved) { impl.follow(moved); });
 }
 
 void PhysicsWorld::input(World&) {
@@ -578,7 +616,10 @@ void PhysicsWorld::fixedStep(World&) {
                                 Body& a = *static_cast<Body*>(first);
                                 Body& b = *static_cast<Body*>(second);
                                 if (!a.inWorld || !b.inWorld) return;
-                                if (boundsMeet(a, b) && impl.touching(a.object, b.object)) {
+                                if (!boundsMeet(a, b)) return;
+                                impl.placeObject(a);
+                                impl.placeObject(b);
+                                if (impl.touching(a.object, b.object)) {
                                   contacts.add(*a.owner, *b.owner);
                                 }
                               });
@@ -592,10 +633,11 @@ void PhysicsWorld::teardown(World&) {
     impl_->broadphase.remove(body->entry);
     body->owner->physics_ = nullptr;
     body->owner->body_ = -1;
+    firstColliderOf(body->owner->transform()) = -1;
   }
   impl_->bodies.clear();
   impl_->freeBodies.clear();
-  impl_->live.clear();
+  impl_->liveCount = 0;
   impl_->contacts.clear();
 }
 
@@ -614,7 +656,7 @@ bool PhysicsWorld::layersInteract(int a, int b) const {
 }
 
 std::size_t PhysicsWorld::liveColliderCount() const {
-  return impl_->live.size();
+  return impl_->liveCount;
 }
 
 void PhysicsWorld::overlapSphere(const glm::vec3& center, float radius, std::uint32_t layerMask,
@@ -632,10 +674,11 @@ void PhysicsWorld::overlapSphere(const glm::vec3& center, float radius, std::uin
       [&](int group) { return (layerBit(GroupedBroadphase::layerOf(group)) & layerMask) != 0; },
       [&](void* data) {
         Body& body = *static_cast<Body*>(data);
-        if (body.inWorld && TestAabbAgainstAabb2(min, max, body.boundsMin, body.boundsMax) &&
-            impl.touching(impl.queryObject, body.object)) {
-          out.push_back(body.owner);
+        if (!body.inWorld || !TestAabbAgainstAabb2(min, max, body.boundsMin, body.boundsMax)) {
+          return;
         }
+        impl.placeObject(body);
+        if (impl.touching(impl.queryObject, body.object)) out.push_back(body.owner);
       });
   std::sort(out.begin(), out.end(),
             [](const Collider* a, const Collider* b) { return a->creationId() < b->creationId(); });

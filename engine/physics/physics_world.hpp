@@ -23,6 +23,7 @@
 
 #include <glm/vec3.hpp>
 
+#include "engine/core/transform.hpp"
 #include "engine/core/world_system.hpp"
 #include "engine/physics/layer_mask.hpp"
 
@@ -102,6 +103,8 @@ class PhysicsWorld : public WorldSystem {
 
   // Colliders of entities kept from the previous world arrive live, without an enable hook.
   void adoptKeptColliders();
+  // The head of the chain of collider records on the transform's entity.
+  static std::int32_t& firstColliderOf(Transform& transform) { return transform.firstCollider_; }
 
   World* world_;
   std::unique_ptr<Impl> impl_;

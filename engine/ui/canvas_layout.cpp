@@ -35,10 +35,14 @@ void CanvasLayout::run(Canvas& canvas, glm::vec2 screen) {
     frame.canvasScale = scale;
     // The canvas transform maps canvas units to pixels, so world positions of its elements are
     // screen positions: moving an element's world position by 100 moves it 100 pixels.
+    // Written only when they differ: a written transform counts as moved, and whoever follows
+    // moved transforms would walk the whole canvas every frame.
     Transform& t = root.transform();
-    t.setPosition({frame.origin, 0.0f});
-    t.setRotation(glm::quat(1.0f, 0.0f, 0.0f, 0.0f));
-    t.setLocalScale(glm::vec3(scale));
+    const glm::vec3 position{frame.origin, 0.0f};
+    const glm::quat upright(1.0f, 0.0f, 0.0f, 0.0f);
+    if (t.position() != position) t.setPosition(position);
+    if (t.rotation() != upright) t.setRotation(upright);
+    if (t.localScale() != glm::vec3(scale)) t.setLocalScale(glm::vec3(scale));
   } else {
     frame.size = rootRect != nullptr ? rootRect->sizeDelta() : glm::vec2(0.0f);
   }

@@ -2,6 +2,8 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include <vector>
+
 #include "engine/physics/capsule_mover.hpp"
 #include "engine/physics/mesh_collider.hpp"
 #include "physics_fixture.hpp"
@@ -44,6 +46,20 @@ TEST_F(CapsuleMoverTest, SlidesAlongAWallAndStopsAtIt) {
   mover.move({2, 0, 0});
   EXPECT_NEAR(at(mover).x, before.x, kTolerance) << "pushing straight into it goes nowhere";
   EXPECT_NEAR(at(mover).z, before.z, kTolerance);
+}
+
+TEST_F(CapsuleMoverTest, AnObstacleMovedIntoTheWayStopsItWhereItIsNow) {
+  // Level with the capsule's middle, so the rock's near side faces it squarely.
+  CapsuleMover& mover = hero({-4, 1, 0});
+  SphereCollider& rock = sphere("Rock", {-1, 2, 20}, 1.0f, false);
+  std::vector<Collider*> found;
+  physics().overlapSphere({-1, 2, 20}, 0.1f, kAllLayers, found);  // tested where it was
+  ASSERT_EQ(found.size(), 1u);
+  rock.transform().setPosition({-1, 2, 0});
+  frames(1);
+
+  mover.move({3, 0, 0});
+  EXPECT_NEAR(at(mover).x, -2.5f, kTolerance) << "stopped by the rock's near side";
 }
 
 TEST_F(CapsuleMoverTest, StaysOnTheGroundWhenPushedDownAndHasNoGravityOfItsOwn) {

@@ -155,6 +155,42 @@ TEST_F(PlacementTrackingTest, AChainDeeperThanTrackedStillFollowsItsTop) {
   EXPECT_TRUE(foundAt({0, 0, 8}, kBallLayer));
 }
 
+TEST_F(PlacementTrackingTest, EveryColliderOnAMovedEntityAndUnderItFollows) {
+  Entity& cart = place("Cart", {0, 0, 0}, kBallLayer);
+  cart.addComponent<SphereCollider>().setRadius(0.5f);
+  cart.addComponent<BoxCollider>().setSize({1, 1, 1});
+  Entity& load = world().createEntity("Load", &cart);
+  load.setLayer(kBallLayer);
+  load.transform().setLocalPosition({0, 2, 0});
+  load.addComponent<SphereCollider>().setRadius(0.5f);
+  physics().syncTransforms();
+
+  cart.transform().setLocalPosition({10, 0, 0});
+  physics().syncTransforms();
+  std::vector<Collider*> found;
+  physics().overlapSphere({10, 0, 0}, 0.1f, layerBit(kBallLayer), found);
+  EXPECT_EQ(found.size(), 2u) << "both colliders of the cart";
+  physics().overlapSphere({10, 2, 0}, 0.1f, layerBit(kBallLayer), found);
+  ASSERT_EQ(found.size(), 1u);
+  EXPECT_EQ(found.front()->entity().name(), "Load");
+  physics().overlapSphere({0, 1, 0}, 1.5f, layerBit(kBallLayer), found);
+  EXPECT_THAT(found, IsEmpty());
+}
+
+TEST_F(PlacementTrackingTest, AColliderKeptAcrossALoadFollowsMovesInTheNextWorld) {
+  Entity& hero = place("Ball", {0, 0, 0}, kBallLayer);
+  hero.addComponent<SphereCollider>().setRadius(0.5f);
+  hero.keepAcrossLoads();
+  defineWorld("Cave", [](World& cave) { cave.system<PhysicsWorld>(); });
+  runtime.loadWorld("Cave");
+  frames(2);  // the swap, then the first frame of the cave
+  ASSERT_TRUE(foundAt({0, 0, 0}, kBallLayer));
+
+  hero.transform().setLocalPosition({0, 0, 7});
+  physics().syncTransforms();
+  EXPECT_TRUE(foundAt({0, 0, 7}, kBallLayer));
+}
+
 TEST_F(PlacementTrackingTest, MovesNothingAskedAboutYetSurviveLeavingAndComingBack) {
   // Five balls moved along x without a query in between; then some leave before one is made.
   std::vector<SphereCollider*> balls;

@@ -130,6 +130,25 @@ TEST_F(PhysicsQueryTest, QueriesSeeMovesAfterASync) {
   EXPECT_EQ(found.size(), 1u);
 }
 
+// The exact tests read the latest placement, not the one of the last exact test.
+TEST_F(PhysicsQueryTest, ExactTestsOfAMovedColliderSeeItWhereItIsNow) {
+  Entity& ball = sphere("Ball", {0, 0, 0}, 0.5f, false).entity();
+  std::vector<Collider*> found;
+  physics().overlapSphere({0, 0, 0}, 0.1f, kAllLayers, found);
+  ASSERT_EQ(found.size(), 1u);
+
+  ball.transform().setPosition({5, 0, 0});
+  physics().syncTransforms();
+  physics().overlapSphere({5, 0, 0}, 0.1f, kAllLayers, found);
+  EXPECT_EQ(found.size(), 1u);
+  ball.transform().setPosition({5, 0, 3});
+  physics().syncTransforms();
+  const auto hit = physics().raycast({5, 0, -10}, {0, 0, 1}, 50.0f, kAllLayers);
+  ASSERT_TRUE(hit.has_value());
+  EXPECT_NEAR(hit->distance, 12.5f, 1e-3f);
+  EXPECT_NEAR(hit->normal.z, -1.0f, 1e-3f);
+}
+
 class PhysicsRaycastTest : public PhysicsFixture {
  protected:
   static constexpr int kBarrier = 8;

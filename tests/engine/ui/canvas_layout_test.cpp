@@ -135,6 +135,23 @@ TEST_F(CanvasTransformTest, MovesOfTheTransformAreKeptAndShiftWithTheAnchors) {
   expectRect(rectOf("Canvas/Banner"), {{760, 2310}, {1060, 2460}}, "kept its offset");
 }
 
+// Layout writes a transform only when its value changes: a written transform counts as moved,
+// and the physics world walks everything under a moved one.
+TEST_F(CanvasTransformTest, SteadyLayoutsLeaveTheTransformsUnchanged) {
+  frames(1);
+  const Transform& canvas = entity("Canvas").transform();
+  const Transform& banner = entity("Canvas/Banner").transform();
+  const auto canvasChanges = canvas.changeCount();
+  const auto bannerChanges = banner.changeCount();
+  frames(3);
+  EXPECT_EQ(canvas.changeCount(), canvasChanges);
+  EXPECT_EQ(banner.changeCount(), bannerChanges);
+
+  canvases().setScreenSize({1080, 2400});
+  frames(1);
+  EXPECT_NE(canvas.changeCount(), canvasChanges) << "a new screen places the canvas anew";
+}
+
 TEST_F(CanvasTransformTest, AnElementPlacedBeforeItsFirstLayoutStaysWhereItWasPut) {
   Entity& icon = addPanel(entity("Canvas"), "Icon", {{0, 0}, {0, 0}, {0.5f, 0.5f}, {40, 40}, {}});
   Entity& anchored =
