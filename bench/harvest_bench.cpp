@@ -29,12 +29,27 @@ constexpr int kMaxWarmFrames = 30000;
 // Just in front of the harbour's first tree, facing it, with more trees around.
 constexpr glm::vec3 kSwingSpot{-18.0f, 0.0f, -4.0f};
 
-std::filesystem::path freshDataFolder() {
-  std::string pattern =
-      (std::filesystem::temp_directory_path() / "island-harvest-bench-XXXXXX").string();
-  const char* made = mkdtemp(pattern.data());
-  return made != nullptr ? std::filesystem::path(made) : std::filesystem::path();
-}
+// A fresh data folder, removed when the guard goes. Declared before the app, so that it goes
+// after the app has made its last saves into it.
+class FreshDataFolder {
+ public:
+  FreshDataFolder() {
+    std::string pattern =
+        (std::filesystem::temp_directory_path() / "island-harvest-bench-XXXXXX").string();
+    if (mkdtemp(pattern.data()) != nullptr) path_ = pattern;
+  }
+  ~FreshDataFolder() {
+    std::error_code ignored;
+    if (!path_.empty()) std::filesystem::remove_all(path_, ignored);
+  }
+  FreshDataFolder(const FreshDataFolder&) = delete;
+  FreshDataFolder& operator=(const FreshDataFolder&) = delete;
+
+  const std::filesystem::path& path() const { return path_; }
+
+ private:
+  std::filesystem::path path_;
+};
 
 // Keeps a fixed number of pieces and icons in the air: a slot whose thing has landed (gone back
 // to its pool) takes a new one.
@@ -82,9 +97,10 @@ class Sky {
 };
 
 void BM_HarvestFrame(benchmark::State& state) {
+  const FreshDataFolder dataFolder;
   island::AppSettings settings;
   settings.contentDir = ISLAND_CONTENT_DIR;
-  settings.dataDir = freshDataFolder();
+  settings.dataDir = dataFolder.path();
   settings.startWorld = "Island";
   island::GameApp app(settings);
   if (!app.loadContent()) {
@@ -142,8 +158,6 @@ void BM_HarvestFrame(benchmark::State& state) {
   state.counters["icons_in_air"] = flyingIcons / iterations;
   state.counters["warm_frames"] = warmFrames;
   state.counters["hero_swinging"] = attack != nullptr && !attack->targetUnits().empty();
-  std::error_code ec;
-  std::filesystem::remove_all(settings.dataDir, ec);
 }
 BENCHMARK(BM_HarvestFrame)->Unit(benchmark::kMicrosecond);
 
