@@ -13,28 +13,28 @@ namespace {
 
 using ::testing::ElementsAreArray;
 
-struct Spec {
+struct Sketch {
   std::string name;
   std::vector<std::string> places;  // placed as children, one nested under another
   std::vector<std::string> names;   // named in a component field
 };
 
-Json templateJson(const Spec& spec) {
-  Json json = {{"name", spec.name}};
+Json templateJson(const Sketch& sketch) {
+  Json json = {{"name", sketch.name}};
   Json* parent = &json;
-  for (const std::string& placed : spec.places) {
+  for (const std::string& placed : sketch.places) {
     (*parent)["children"] = Json::array({{{"name", "Slot"}, {"template", placed}}});
     parent = &(*parent)["children"][0];
   }
   Json fields = Json::object();
-  for (const std::string& named : spec.names) fields[named] = Json::array({"@" + named});
+  for (const std::string& named : sketch.names) fields[named] = Json::array({"@" + named});
   json["components"] = Json::array({{{"type", "Turret"}, {"fields", fields}}});
   return json;
 }
 
 struct OrderCase {
   const char* name;
-  std::vector<Spec> templates;
+  std::vector<Sketch> templates;
   std::vector<std::string> order;
   std::vector<std::string> placed;
   std::vector<std::vector<std::string>> loops;
@@ -45,7 +45,7 @@ class TemplateOrderTest : public ::testing::TestWithParam<OrderCase> {};
 TEST_P(TemplateOrderTest, ReadsWhatIsNeededFirst) {
   const OrderCase& c = GetParam();
   std::vector<Json> jsons;
-  for (const Spec& spec : c.templates) jsons.push_back(templateJson(spec));
+  for (const Sketch& sketch : c.templates) jsons.push_back(templateJson(sketch));
   std::vector<TemplateSource> sources;
   for (std::size_t i = 0; i < jsons.size(); ++i)
     sources.push_back({c.templates[i].name, &jsons[i]});
