@@ -20,6 +20,7 @@
 #include "frontend/desktop_frontend.hpp"
 #include "gui/support/demo_world.hpp"
 #include "gui/support/picture.hpp"
+#include "gui/support/window_run.hpp"
 
 namespace frontend::testing {
 namespace {
@@ -53,21 +54,8 @@ class DemoWindowTest : public ::testing::Test {
     window->attach(*runtime);
     runtime->loadWorld("Demo");
   }
-  void frames(int count) {
-    for (int i = 0; i < count; ++i) {
-      ASSERT_TRUE(window->pollEvents(*runtime));
-      window->tick(kStep);
-      runtime->frame(kStep);
-      if (i + 1 < count) window->present();
-    }
-  }
-  Picture shoot(const std::string& name) {
-    const auto file = outputFolder() / name;
-    std::string error;
-    EXPECT_TRUE(window->saveScreenshot(file, error)) << error;
-    window->present();
-    return Picture::load(file);
-  }
+  void frames(int count) { runWindowFrames(*window, *runtime, count, kStep); }
+  Picture shoot(const std::string& name) { return shootWindow(*window, name); }
   std::vector<engine::Rect> textAreas() {
     std::vector<engine::Rect> areas;
     for (const engine::Text* text : runtime->world()->findAll<engine::Text>()) {

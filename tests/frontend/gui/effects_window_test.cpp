@@ -36,6 +36,7 @@
 #include "frontend/desktop_frontend.hpp"
 #include "frontend/render/camera_view.hpp"
 #include "gui/support/picture.hpp"
+#include "gui/support/window_run.hpp"
 
 namespace frontend::testing {
 namespace {
@@ -115,21 +116,9 @@ class EffectsWindowTest : public ::testing::Test {
   }
   // `beforeEach` runs ahead of every frame.
   void frames(int count, const std::function<void(int)>& beforeEach = {}) {
-    for (int i = 0; i < count; ++i) {
-      if (beforeEach) beforeEach(i);
-      ASSERT_TRUE(window->pollEvents(*runtime));
-      window->tick(kStep);
-      runtime->frame(kStep);
-      if (i + 1 < count) window->present();
-    }
+    runWindowFrames(*window, *runtime, count, kStep, beforeEach);
   }
-  Picture shoot(const std::string& name) {
-    const auto file = outputFolder() / name;
-    std::string error;
-    EXPECT_TRUE(window->saveScreenshot(file, error)) << error;
-    window->present();
-    return Picture::load(file);
-  }
+  Picture shoot(const std::string& name) { return shootWindow(*window, name); }
   engine::World& world() { return *runtime->world(); }
   // The picture's pixel (y from the top) the main camera shows `point` at.
   glm::ivec2 pixelOf(glm::vec3 point) {
