@@ -17,7 +17,6 @@
 #include "alloc_counter.hpp"
 #include "engine/core/component.hpp"
 #include "engine/core/entity.hpp"
-#include "engine/core/random.hpp"
 #include "engine/core/runtime.hpp"
 #include "engine/core/time.hpp"
 #include "engine/core/world.hpp"
@@ -26,6 +25,7 @@
 #include "engine/physics/layer_contact_matrix.hpp"
 #include "engine/physics/physics_world.hpp"
 #include "engine/physics/sphere_collider.hpp"
+#include "peer_random.hpp"
 
 namespace {
 
@@ -63,12 +63,12 @@ void ignoreUnwatchedPairs(engine::LayerContactMatrix& matrix) {
   }
 }
 
-// What the per-entity components share: the tree spots debris restart from, the one random
-// source of the run, and the hero they all head for.
+// What the per-entity components share: the tree spots debris restart from, the run's random
+// sequence (the peer's, so both sides place the same field), and the hero they all head for.
 struct Field {
   explicit Field(const Size& size) : size(size) {}
   Size size;
-  engine::Random random{1};
+  PeerRandom random{1};
   std::vector<glm::vec3> trees;
   engine::Entity* hero = nullptr;
   long long coneHits = 0;
@@ -140,7 +140,7 @@ class Debris : public engine::Component {
     if (k >= 1.0f) {
       flight_ = 0.0f;
       const int count = static_cast<int>(field->trees.size());
-      start = field->trees[static_cast<std::size_t>(field->random.rangeInt(0, count))];
+      start = field->trees[static_cast<std::size_t>(field->random.rangeInclusive(0, count - 1))];
     }
   }
 
@@ -148,10 +148,14 @@ class Debris : public engine::Component {
   float flight_ = 0.0f;
 };
 
+// The peer engine's capsules lie along z, and its height of 1 leaves out the two caps; its
+// kinematic bodies keep a margin of 0.001 to what they touch.
 engine::CapsuleMover& addMover(engine::Entity& entity) {
   auto& mover = entity.addComponent<engine::CapsuleMover>();
   mover.setRadius(0.5f);
-  mover.setHeight(2.0f);  // the peer's height of 1 leaves out the two caps
+  mover.setHeight(2.0f);
+  mover.setAxis(engine::CapsuleAxis::z);
+  mover.setSkinWidth(0.001f);
   return mover;
 }
 

@@ -25,12 +25,18 @@ void CapsuleMover::setHeight(float height) {
   shapeChanged();
 }
 
+void CapsuleMover::setAxis(CapsuleAxis axis) {
+  axis_ = axis;
+  shapeChanged();
+}
+
 ColliderShape CapsuleMover::shape() const {
   ColliderShape s;
   s.kind = ColliderShape::Kind::capsule;
   s.radius = radius_;
   s.height = height_;
-  s.upright = true;
+  s.axis = axis_;
+  s.ignoresRotation = true;
   return s;
 }
 

@@ -75,8 +75,8 @@ struct alignas(64) Body {
   std::uint32_t revision = std::numeric_limits<std::uint32_t>::max();
   std::int32_t nextOnEntity = -1;  // the next record of a collider on the same entity
   bool trigger = false;
-  bool upright = false;
-  // The bounds do not turn with the collider (a ball, an upright capsule): they are its position
+  bool ignoresRotation = false;
+  // The bounds do not turn with the collider (a ball, a mover's capsule): they are its position
   // plus the reach, without asking the shape; and its Bullet object is placed only when an exact
   // test is about to use it, since most moving pieces are never tested.
   bool turnFree = false;
@@ -197,7 +197,7 @@ struct PhysicsWorld::Impl {
   // Called once the shape is built or resized.
   void measureReach(Body& body) {
     body.turnFree = body.kind == ColliderShape::Kind::sphere ||
-                    (body.kind == ColliderShape::Kind::capsule && body.upright);
+                    (body.kind == ColliderShape::Kind::capsule && body.ignoresRotation);
     if (body.turnFree) {
       body.shape->getAabb(btTransform::getIdentity(), body.reachMin, body.reachMax);
     }
@@ -247,7 +247,7 @@ struct PhysicsWorld::Impl {
       body.layer = layer;
     }
     const glm::quat rotation =
-        body.upright ? glm::quat(1.0f, 0.0f, 0.0f, 0.0f) : transform.rotation();
+        body.ignoresRotation ? glm::quat(1.0f, 0.0f, 0.0f, 0.0f) : transform.rotation();
     const glm::vec3 position = collider.center() == glm::vec3(0.0f)
                                    ? transform.position()
                                    : transform.transformPoint(collider.center());
@@ -271,12 +271,19 @@ struct PhysicsWorld::Impl {
   // tests keep no contact points that could go stale); a new kind of shape or a mesh is built
   // anew, outside the broad phase.
   void refit(Body& body, Collider& collider, const glm::vec3& scale) {
-    const ColliderShape geometry = collider.shape();
+    ColliderShape geometry = collider.shape();
+    if (geometry.kind == ColliderShape::Kind::capsule && !knownAxis(geometry.axis)) {
+      log::error("{}: a capsule's axis is 0, 1 or 2 (x, y or z), not {}; it stands along y",
+                 collider.describe(), static_cast<int>(geometry.axis));
+      geometry.axis = CapsuleAxis::y;
+    }
     body.revision = collider.shapeRevision_;
     body.scale = scale;
-    body.upright = geometry.upright;
-    const bool rebuild =
-        !body.shape || body.kind != geometry.kind || geometry.kind == ColliderShape::Kind::mesh;
+    body.ignoresRotation = geometry.ignoresRotation;
+    const bool rebuild = !body.shape || body.kind != geometry.kind ||
+                         geometry.kind == ColliderShape::Kind::mesh ||
+                         (geometry.kind == ColliderShape::Kind::capsule &&
+                          axisOf(static_cast<btCapsuleShape&>(*body.shape)) != geometry.axis);
     if (rebuild) {
       leaveWorld(body);
       body.object.setCollisionShape(nullptr);
@@ -297,12 +304,14 @@ struct PhysicsWorld::Impl {
         break;
       }
       case ColliderShape::Kind::capsule: {
-        const float radius = std::max(
-            std::max(geometry.radius, 0.0f) * std::max(std::abs(scale.x), std::abs(scale.z)),
-            kMinimumExtent);
+        // The radius follows the larger scale across the axis, the length the scale along it.
+        const int along = static_cast<int>(geometry.axis);
+        const float across =
+            std::max(std::abs(scale[(along + 1) % 3]), std::abs(scale[(along + 2) % 3]));
+        const float radius = std::max(std::max(geometry.radius, 0.0f) * across, kMinimumExtent);
         const float halfCylinder =
-            std::max(geometry.height * std::abs(scale.y) * 0.5f - radius, 0.0f);
-        if (rebuild) body.shape = std::make_unique<btCapsuleShape>(radius, 2.0f * halfCylinder);
+            std::max(geometry.height * std::abs(scale[along]) * 0.5f - radius, 0.0f);
+        if (rebuild) body.shape = makeCapsule(geometry.axis);
         resizeCapsule(static_cast<btCapsuleShape&>(*body.shape), radius, halfCylinder);
         break;
       }
@@ -326,9 +335,30 @@ struct PhysicsWorld::Impl {
     box.setImplicitShapeDimensions(toBullet(half) - btVector3(margin, margin, margin));
   }
 
+  // Bullet's capsules come with their axis built in; the size is set right after.
+  static std::unique_ptr<btCapsuleShape> makeCapsule(CapsuleAxis axis) {
+    switch (axis) {
+      case CapsuleAxis::x:
+        return std::make_unique<btCapsuleShapeX>(1.0f, 1.0f);
+      case CapsuleAxis::z:
+        return std::make_unique<btCapsuleShapeZ>(1.0f, 1.0f);
+      case CapsuleAxis::y:
+        break;
+    }
+    return std::make_unique<btCapsuleShape>(1.0f, 1.0f);
+  }
+  static bool knownAxis(CapsuleAxis axis) {
+    return axis == CapsuleAxis::x || axis == CapsuleAxis::y || axis == CapsuleAxis::z;
+  }
+  static CapsuleAxis axisOf(const btCapsuleShape& capsule) {
+    return static_cast<CapsuleAxis>(capsule.getUpAxis());
+  }
+
   static void resizeCapsule(btCapsuleShape& capsule, float radius, float halfCylinder) {
+    btVector3 dimensions(radius, radius, radius);
+    dimensions[capsule.getUpAxis()] = halfCylinder;
+    capsule.setImplicitShapeDimensions(dimensions);
     // A capsule's margin is its radius.
-    capsule.setImplicitShapeDimensions(btVector3(radius, halfCylinder, radius));
     capsule.btConvexInternalShape::setMargin(radius);
   }
 
@@ -462,9 +492,10 @@ struct PhysicsWorld::Impl {
     } nearest;
     nearest.direction = glm::normalize(to - from);
     const auto* capsule = static_cast<const btConvexShape*>(mover.shape.get());
-    const btQuaternion upright = btQuaternion::getIdentity();
-    const btTransform start(upright, toBullet(from));
-    const btTransform end(upright, toBullet(to));
+    // The mover's capsule keeps the world's axes.
+    const btQuaternion unturned = btQuaternion::getIdentity();
+    const btTransform start(unturned, toBullet(from));
+    const btTransform end(unturned, toBullet(to));
     btVector3 startMin, startMax, endMin, endMax;
     capsule->getAabb(start, startMin, startMax);
     capsule->getAabb(end, endMin, endMax);

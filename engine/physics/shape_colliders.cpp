@@ -41,11 +41,17 @@ void CapsuleCollider::setHeight(float height) {
   shapeChanged();
 }
 
+void CapsuleCollider::setAxis(CapsuleAxis axis) {
+  axis_ = axis;
+  shapeChanged();
+}
+
 ColliderShape CapsuleCollider::shape() const {
   ColliderShape s;
   s.kind = ColliderShape::Kind::capsule;
   s.radius = radius_;
   s.height = height_;
+  s.axis = axis_;
   return s;
 }
 

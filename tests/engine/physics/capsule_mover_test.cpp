@@ -113,6 +113,40 @@ TEST_F(CapsuleMoverTest, AParentedCapsuleRidesItsParent) {
   EXPECT_NEAR(mover.transform().localPosition().x, 1.0f, kTolerance);
 }
 
+TEST_F(CapsuleMoverTest, ALyingMoverRestsOnItsSideAndReachesFurtherAlongItsAxis) {
+  // A fence whose face is the plane z = 4.5, away from the wall.
+  box("Fence", {-10, 0, 5}, {4, 10, 1});
+  struct Case {
+    CapsuleAxis axis;
+    float restingHeight;  // of the centre: half the height standing, the radius lying
+    float stopZ;          // before the fence: the radius standing, half the height lying
+  };
+  for (const Case& c : {Case{CapsuleAxis::y, 1.0f, 4.0f}, Case{CapsuleAxis::z, 0.5f, 3.5f}}) {
+    Entity& entity = place("Mover", {-10, 2, 0});
+    auto& mover = entity.addComponent<CapsuleMover>();
+    mover.setAxis(c.axis);
+    mover.move({0, -5, 0});
+    EXPECT_NEAR(at(mover).y, c.restingHeight, kTolerance) << static_cast<int>(c.axis);
+    EXPECT_TRUE(mover.isGrounded());
+    mover.move({0, 0, 10});
+    EXPECT_NEAR(at(mover).z, c.stopZ, kTolerance) << static_cast<int>(c.axis);
+    entity.destroy();
+    frames(1);
+  }
+}
+
+TEST_F(CapsuleMoverTest, KeepsItsSkinWidthFromWhatItTouches) {
+  for (const float skin : {0.05f, 0.001f}) {
+    Entity& entity = place("Mover", {-10, 2, 0});
+    auto& mover = entity.addComponent<CapsuleMover>();
+    mover.setSkinWidth(skin);
+    mover.move({0, -5, 0});
+    EXPECT_NEAR(at(mover).y, 1.0f + skin, 0.002f) << skin;
+    entity.destroy();
+    frames(1);
+  }
+}
+
 TEST_F(CapsuleMoverTest, ADisabledMoverStaysPut) {
   CapsuleMover& mover = hero({-5, 1, 0});
   mover.setEnabled(false);

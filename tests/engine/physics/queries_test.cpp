@@ -4,6 +4,7 @@
 
 #include <ostream>
 #include <string>
+#include <tuple>
 #include <vector>
 
 #include <glm/gtc/quaternion.hpp>
@@ -71,6 +72,14 @@ class OverlapShapeTest : public PhysicsFixture, public ::testing::WithParamInter
     auto& capsule = place("Capsule", {10, 0, 0}).addComponent<CapsuleCollider>();
     capsule.setRadius(0.5f);
     capsule.setHeight(3.0f);
+    // The same capsule lying along x at x = 30 and along z at x = 40.
+    for (const auto& [name, x, axis] : {std::tuple{"CapsuleX", 30.0f, CapsuleAxis::x},
+                                        std::tuple{"CapsuleZ", 40.0f, CapsuleAxis::z}}) {
+      auto& lying = place(name, {x, 0, 0}).addComponent<CapsuleCollider>();
+      lying.setRadius(0.5f);
+      lying.setHeight(3.0f);
+      lying.setAxis(axis);
+    }
     // One triangle at x = 20, lying in the plane y = 0.
     place("Mesh", {20, 0, 0})
         .addComponent<MeshCollider>()
@@ -95,6 +104,9 @@ INSTANTIATE_TEST_SUITE_P(
         ShapeCase{"Box", {0.87f, 0, 0.87f}, {0.8f, 0, 0.8f}},
         // Beside the cap: the corner of the capsule's box is empty.
         ShapeCase{"Capsule", {10.55f, 1.55f, 0}, {10.3f, 1.3f, 0}},
+        // Near an end of a lying capsule, where a standing one has its side.
+        ShapeCase{"CapsuleX", {30, 1.3f, 0}, {31.3f, 0, 0}},
+        ShapeCase{"CapsuleZ", {40, 1.3f, 0}, {40, 0, 1.3f}},
         // Past the triangle's long edge, still over its bounding square.
         ShapeCase{"Mesh", {21.3f, 0.1f, 1.3f}, {20.5f, 0.1f, 0.5f}}),
     [](const auto& info) { return std::string(info.param.name); });
@@ -112,6 +124,48 @@ TEST_F(PhysicsQueryTest, SphereRadiusFollowsTheLargestAxisOfTheWorldScale) {
   collider.setRadius(0.5f);
   physics().overlapSphere({2.9f, 0, 0}, 0.0f, kAllLayers, found);
   EXPECT_THAT(found, IsEmpty()) << "radius changes apply at once";
+}
+
+TEST_F(PhysicsQueryTest, ACapsuleScalesAlongAndAcrossItsAxis) {
+  // Radius 0.5 times 3 (the larger scale across z), length 2 times 2: ends at z = -2 and 2.
+  Entity& parent = place("Parent", {0, 0, 0});
+  parent.transform().setLocalScale({1, 3, 2});
+  auto& log = world().createEntity("Log", &parent).addComponent<CapsuleCollider>();
+  log.setRadius(0.5f);
+  log.setHeight(2.0f);
+  log.setAxis(CapsuleAxis::z);
+
+  struct Probe {
+    glm::vec3 at;
+    bool inside;
+  };
+  const Probe probes[] = {{{0, 0, 1.9f}, true},  {{0, 0, 2.1f}, false}, {{1.4f, 0, 0}, true},
+                          {{1.6f, 0, 0}, false}, {{0, 1.4f, 0}, true},  {{0, 1.6f, 0}, false}};
+  std::vector<Collider*> found;
+  for (const Probe& probe : probes) {
+    physics().overlapSphere(probe.at, 0.0f, kAllLayers, found);
+    EXPECT_EQ(found.size(), probe.inside ? 1u : 0u)
+        << probe.at.x << ", " << probe.at.y << ", " << probe.at.z;
+  }
+}
+
+TEST_F(PhysicsQueryTest, TurningACapsuleToAnotherAxisTakesEffectAtOnce) {
+  auto& capsule = place("Capsule", {0, 0, 0}).addComponent<CapsuleCollider>();
+  capsule.setRadius(0.5f);
+  capsule.setHeight(3.0f);
+  std::vector<Collider*> found;
+  physics().overlapSphere({0, 1.3f, 0}, 0.0f, kAllLayers, found);
+  EXPECT_EQ(found.size(), 1u) << "standing";
+
+  capsule.setAxis(CapsuleAxis::z);
+  physics().overlapSphere({0, 1.3f, 0}, 0.0f, kAllLayers, found);
+  EXPECT_THAT(found, IsEmpty()) << "lying along z, it no longer reaches up";
+  physics().overlapSphere({0, 0, 1.3f}, 0.0f, kAllLayers, found);
+  EXPECT_EQ(found.size(), 1u);
+
+  capsule.setAxis(static_cast<CapsuleAxis>(7));  // as content with a wrong number would
+  physics().overlapSphere({0, 1.3f, 0}, 0.0f, kAllLayers, found);
+  EXPECT_EQ(found.size(), 1u) << "an unknown axis stands it up";
 }
 
 TEST_F(PhysicsQueryTest, QueriesSeeMovesAfterASync) {
