@@ -18,7 +18,9 @@ std::size_t Transform::siblingIndex() const {
                                   siblings.begin());
 }
 
-glm::vec3 Transform::localEulerAngles() const { return math::toEuler(localRotation_); }
+glm::vec3 Transform::localEulerAngles() const {
+  return math::toEuler(localRotation_);
+}
 void Transform::setLocalEulerAngles(const glm::vec3& degrees) {
   setLocalRotation(math::fromEuler(degrees));
 }
@@ -51,18 +53,30 @@ void Transform::setRotation(const glm::quat& world) {
                                       : world);
 }
 
-glm::vec3 Transform::eulerAngles() const { return math::toEuler(rotation()); }
-void Transform::setEulerAngles(const glm::vec3& degrees) { setRotation(math::fromEuler(degrees)); }
+glm::vec3 Transform::eulerAngles() const {
+  return math::toEuler(rotation());
+}
+void Transform::setEulerAngles(const glm::vec3& degrees) {
+  setRotation(math::fromEuler(degrees));
+}
 
-glm::vec3 Transform::forward() const { return math::forward(rotation()); }
-glm::vec3 Transform::right() const { return math::right(rotation()); }
-glm::vec3 Transform::up() const { return math::up(rotation()); }
+glm::vec3 Transform::forward() const {
+  return math::forward(rotation());
+}
+glm::vec3 Transform::right() const {
+  return math::right(rotation());
+}
+glm::vec3 Transform::up() const {
+  return math::up(rotation());
+}
 
 void Transform::setForward(const glm::vec3& direction) {
   setRotation(math::lookRotation(direction));
 }
 
-void Transform::lookAt(const glm::vec3& worldPoint) { setForward(worldPoint - position()); }
+void Transform::lookAt(const glm::vec3& worldPoint) {
+  setForward(worldPoint - position());
+}
 
 void Transform::rotate(const glm::vec3& eulerDegrees) {
   setLocalRotation(glm::normalize(localRotation_ * math::fromEuler(eulerDegrees)));
@@ -80,10 +94,21 @@ void Transform::reportMoved() {
   entity_->world().noteMoved(*this);
 }
 
+void Transform::addCollidersBelow(std::int32_t delta) {
+  for (Transform* t = this; t != nullptr; t = t->parent_) t->collidersBelow_ += delta;
+}
+
 void Transform::detachFromParent() {
   if (parent_ == nullptr) return;
+  if (collidersBelow_ != 0) parent_->addCollidersBelow(-collidersBelow_);
   std::erase(parent_->children_, this);
   parent_ = nullptr;
+}
+
+void Transform::attachTo(Transform& parent) {
+  parent_ = &parent;
+  parent.children_.push_back(this);
+  if (collidersBelow_ != 0) parent.addCollidersBelow(collidersBelow_);
 }
 
 void Transform::setParent(Transform* parent, bool keepWorld) {
@@ -96,13 +121,12 @@ void Transform::setParent(Transform* parent, bool keepWorld) {
   } else {
     detachFromParent();
   }
-  parent_ = parent;
-  changed();
   if (parent != nullptr) {
-    parent->children_.push_back(this);
+    attachTo(*parent);
   } else {
     world.roots_.push_back(entity_);
   }
+  changed();
   if (keepWorld) {
     setPosition(worldPosition);
     setRotation(worldRotation);

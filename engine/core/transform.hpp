@@ -77,7 +77,11 @@ class Transform : public Object {
   friend class Entity;
   friend class World;
   friend class PhysicsWorld;
+  // Leaves the parent's children, or joins them; the collider count below goes with it.
   void detachFromParent();
+  void attachTo(Transform& parent);
+  // Adds to the collider count of this transform and of every transform above it.
+  void addCollidersBelow(std::int32_t delta);
   // Counts the change and lists the transform with its world's moved ones, once until taken.
   void changed() {
     ++changes_;
@@ -95,6 +99,9 @@ class Transform : public Object {
   std::int32_t movedSlot_ = -1;  // place in the world's list of moved transforms
   // The physics world's first record of a collider on this entity, chained through the others.
   std::int32_t firstCollider_ = -1;
+  // Colliders bound on this entity and everything under it, so the physics world can skip the
+  // subtrees that have none (canvas elements, effects) when they move.
+  std::int32_t collidersBelow_ = 0;
 };
 
 }  // namespace engine

@@ -22,8 +22,7 @@ Entity& World::createEntity(std::string name, Entity* parent) {
   entity.serial_ = nextSerial_++;
   entities_.push_back(std::move(owned));
   if (parent != nullptr) {
-    entity.transform_.parent_ = &parent->transform_;
-    parent->transform_.children_.push_back(&entity.transform_);
+    entity.transform_.attachTo(parent->transform_);
   } else {
     roots_.push_back(&entity);
   }
@@ -181,8 +180,7 @@ Entity& World::instantiate(const Entity& source, Entity* parent, bool inject) {
   collectSubtree(root, subtree);
   for (Entity* e : subtree) e->activeInHierarchy_ = false;
   if (parent != nullptr) {
-    root.transform_.parent_ = &parent->transform_;
-    parent->transform_.children_.push_back(&root.transform_);
+    root.transform_.attachTo(parent->transform_);
   } else {
     roots_.push_back(&root);
   }

@@ -219,6 +219,7 @@ struct PhysicsWorld::Impl {
 
   // Polls the live colliders on the transform and everything under it.
   void follow(Transform& transform) {
+    if (!hasCollidersBelow(transform)) return;
     for (std::int32_t at = firstColliderOf(transform); at >= 0;) {
       Body& body = *bodies[static_cast<std::size_t>(at)];
       if (body.live) poll(body);
@@ -568,6 +569,7 @@ void PhysicsWorld::bind(Collider& collider) {
   std::int32_t& first = firstColliderOf(collider.transform());
   body->nextOnEntity = first;
   first = slot;
+  countCollider(collider.transform(), 1);
   impl_->bodies[static_cast<std::size_t>(slot)] = std::move(body);
   collider.body_ = slot;
 }
@@ -600,6 +602,7 @@ void PhysicsWorld::release(Collider& collider) {
       break;
     }
   }
+  countCollider(collider.transform(), -1);
   impl_->bodies[static_cast<std::size_t>(collider.body_)].reset();
   impl_->freeBodies.push_back(collider.body_);
   collider.body_ = -1;
@@ -665,6 +668,7 @@ void PhysicsWorld::teardown(World&) {
     body->owner->physics_ = nullptr;
     body->owner->body_ = -1;
     firstColliderOf(body->owner->transform()) = -1;
+    countCollider(body->owner->transform(), -1);
   }
   impl_->bodies.clear();
   impl_->freeBodies.clear();

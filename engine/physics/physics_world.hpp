@@ -105,6 +105,12 @@ class PhysicsWorld : public WorldSystem {
   void adoptKeptColliders();
   // The head of the chain of collider records on the transform's entity.
   static std::int32_t& firstColliderOf(Transform& transform) { return transform.firstCollider_; }
+  static bool hasCollidersBelow(const Transform& transform) {
+    return transform.collidersBelow_ != 0;
+  }
+  static void countCollider(Transform& transform, std::int32_t delta) {
+    transform.addCollidersBelow(delta);
+  }
 
   World* world_;
   std::unique_ptr<Impl> impl_;

@@ -131,6 +131,14 @@ INSTANTIATE_TEST_SUITE_P(
                                       c.holder->transform().setParent(&post.transform(), false);
                                     },
                                     {-6, 0, 0}},
+                      PlacementCase{"NewParentMovedAfterTheReparenting",
+                                    [](Chain& c, World& w) {
+                                      Entity& post = w.createEntity("Post");
+                                      c.holder->transform().setParent(&post.transform());
+                                      w.system<PhysicsWorld>().syncTransforms();
+                                      post.transform().setLocalPosition({0, 5, 5});
+                                    },
+                                    {0, 5, 5}},
                       PlacementCase{"Relayered",
                                     [](Chain& c, World&) {
                                       c.ball->setLayer(kOtherLayer);
@@ -175,6 +183,37 @@ TEST_F(PlacementTrackingTest, EveryColliderOnAMovedEntityAndUnderItFollows) {
   EXPECT_EQ(found.front()->entity().name(), "Load");
   physics().overlapSphere({0, 1, 0}, 1.5f, layerBit(kBallLayer), found);
   EXPECT_THAT(found, IsEmpty());
+}
+
+TEST_F(PlacementTrackingTest, CollidersThatLeaveLeaveTheRestFollowing) {
+  Chain c = chain();
+  Entity& spare = world().createEntity("Spare", c.holder);
+  spare.addComponent<SphereCollider>();
+  Entity& lid = world().createEntity("Lid", c.holder);
+  lid.addComponent<SphereCollider>();
+  world().createEntity("Knob", &lid).addComponent<SphereCollider>();
+  frames(1);
+  spare.destroy();
+  lid.destroy();  // with the knob under it
+  frames(1);
+
+  c.middle->transform().setLocalPosition({-3, 0, 3});
+  physics().syncTransforms();
+  EXPECT_TRUE(foundAt({-3, 0, 3}, kBallLayer));
+}
+
+TEST_F(PlacementTrackingTest, ACopyPlacedUnderAnEntityFollowsItsMoves) {
+  Entity& crate = place("Crate", {0, 0, 0}, kBallLayer);
+  crate.addComponent<SphereCollider>().setRadius(0.5f);
+  crate.setActive(false);  // the template
+  Entity& cart = place("Cart", {0, 0, 0});
+  world().instantiate(crate, &cart).setActive(true);
+  physics().syncTransforms();
+  cart.transform().setLocalPosition({0, 0, 9});
+  physics().syncTransforms();
+  std::vector<Collider*> found;
+  physics().overlapSphere({0, 0, 9}, 0.1f, layerBit(kBallLayer), found);
+  EXPECT_EQ(found.size(), 1u);
 }
 
 TEST_F(PlacementTrackingTest, AColliderKeptAcrossALoadFollowsMovesInTheNextWorld) {
