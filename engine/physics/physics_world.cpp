@@ -247,8 +247,9 @@ struct PhysicsWorld::Impl {
       body.trigger = trigger;
       body.layer = layer;
     }
-    const glm::quat rotation =
-        body.ignoresRotation ? glm::quat(1.0f, 0.0f, 0.0f, 0.0f) : transform.rotation();
+    // A ball is the same whichever way it is turned.
+    const bool unturned = body.ignoresRotation || body.kind == ColliderShape::Kind::sphere;
+    const glm::quat rotation = unturned ? glm::quat(1.0f, 0.0f, 0.0f, 0.0f) : transform.rotation();
     const glm::vec3 position = collider.center() == glm::vec3(0.0f)
                                    ? transform.position()
                                    : transform.transformPoint(collider.center());
