@@ -8,9 +8,9 @@
 #include "engine/core/event.hpp"
 #include "engine/ui/floating_joystick.hpp"
 #include "game/core/event_manager.hpp"
-#include "game/core/level_data_so.hpp"
+#include "game/level/level_data_so.hpp"
 #include "game/enemies/robber_animation_event.hpp"
-#include "game/player/outfit_data.hpp"
+#include "game/core/outfit_data.hpp"
 
 namespace island {
 

@@ -16,9 +16,9 @@
 #include "engine/ui/floating_joystick.hpp"
 #include "engine/ui/rect_transform.hpp"
 #include "engine/ui/toggle.hpp"
-#include "game/core/level_manager.hpp"
+#include "game/level/level_manager.hpp"
 #include "game/core/save_data_managar.hpp"
-#include "game/core/tutorial_manager.hpp"
+#include "game/level/tutorial_manager.hpp"
 
 namespace island {
 

@@ -9,6 +9,7 @@
 #include "alloc_counter.hpp"
 #include "engine/animation/animator.hpp"
 #include "engine/animation/animator_controller.hpp"
+#include "engine/content/component_type_maker.hpp"
 #include "engine/core/runtime.hpp"
 #include "engine/core/world.hpp"
 

@@ -12,6 +12,7 @@
 #include <glm/geometric.hpp>
 
 #include "alloc_counter.hpp"
+#include "engine/content/component_type_maker.hpp"
 #include "engine/core/random.hpp"
 #include "engine/core/time.hpp"
 #include "engine/core/world.hpp"

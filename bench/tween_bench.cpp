@@ -7,6 +7,7 @@
 #include <glm/vec4.hpp>
 
 #include "alloc_counter.hpp"
+#include "engine/content/component_type_maker.hpp"
 #include "engine/core/component.hpp"
 #include "engine/core/entity.hpp"
 #include "engine/core/time.hpp"

@@ -3,6 +3,7 @@
 #include <benchmark/benchmark.h>
 
 #include "alloc_counter.hpp"
+#include "engine/content/component_type_maker.hpp"
 #include "engine/core/runtime.hpp"
 #include "engine/core/world.hpp"
 

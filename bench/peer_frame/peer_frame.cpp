@@ -15,6 +15,7 @@
 #include <glm/vec3.hpp>
 
 #include "alloc_counter.hpp"
+#include "engine/content/component_type_maker.hpp"
 #include "engine/core/component.hpp"
 #include "engine/core/entity.hpp"
 #include "engine/core/runtime.hpp"

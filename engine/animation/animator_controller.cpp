@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <cmath>
 
+#include "engine/content/codec.hpp"
+
 namespace engine {
 
 namespace {

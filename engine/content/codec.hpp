@@ -28,10 +28,9 @@
 #include <nlohmann/json.hpp>
 
 #include "engine/content/fields.hpp"
+#include "engine/content/codec_fwd.hpp"
 
 namespace engine {
-
-using Json = nlohmann::ordered_json;
 
 // Where a read is and where its problems go.
 struct ReadContext {
@@ -63,9 +62,6 @@ class PointerStep {
   ReadContext& context_;
   std::size_t previousLength_;
 };
-
-template <class T, class Enable = void>
-struct Codec;
 
 namespace codec_detail {
 

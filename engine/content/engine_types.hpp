@@ -1,8 +1,8 @@
 #pragma once
 // Every engine type that content may name: colliders, animators, renderers, canvas elements...
-#include "engine/content/type_registry.hpp"
-
 namespace engine {
+
+class TypeRegistry;
 
 void registerEngineTypes(TypeRegistry& types);
 

@@ -1,6 +1,7 @@
 #include "engine/content/ref_codec.hpp"
 
-#include "engine/content/component_type.hpp"
+#include "engine/core/component_type.hpp"
+#include "engine/core/type_name.hpp"
 
 namespace engine::ref_detail {
 

@@ -5,7 +5,7 @@
 #include <string>
 #include <string_view>
 
-#include "engine/content/component_type.hpp"
+#include "engine/content/component_type_maker.hpp"
 #include "engine/content/config_record.hpp"
 
 namespace engine {

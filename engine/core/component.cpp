@@ -1,6 +1,6 @@
 #include "engine/core/component.hpp"
 
-#include "engine/content/component_type.hpp"
+#include "engine/core/component_type.hpp"
 #include "engine/core/entity.hpp"
 #include "engine/core/log.hpp"
 #include "engine/core/runtime.hpp"

@@ -5,17 +5,10 @@
 #include <vector>
 
 #include "engine/core/component.hpp"
+#include "engine/core/component_type.hpp"
 #include "engine/core/transform.hpp"
 
 namespace engine {
-
-struct ComponentType;
-template <class T>
-const ComponentType& componentTypeOf();
-namespace detail {
-template <class T>
-T* castComponent(Component* component);
-}
 
 class Entity : public Object {
  public:
@@ -47,14 +40,10 @@ class Entity : public Object {
   std::string path() const;  // "Root/Child/Grandchild"
 
   // Adds a component; on an active entity of a started world its creation and enable hooks run
-  // inside the call.
+  // inside the call. Defined in engine/content/component_type_maker.hpp, which makes T's table:
+  // include it where components are added by type.
   template <class T, class... Args>
-  T& addComponent(Args&&... args) {
-    auto owned = std::make_unique<T>(std::forward<Args>(args)...);
-    T& ref = *owned;
-    attach(std::move(owned), componentTypeOf<T>());
-    return ref;
-  }
+  T& addComponent(Args&&... args);
   Component& addComponent(std::unique_ptr<Component> component, const ComponentType& type) {
     Component& ref = *component;
     attach(std::move(component), type);
@@ -112,6 +101,3 @@ T* Entity::getComponentInChildren(bool includeInactive) const {
 }
 
 }  // namespace engine
-
-// Component types are generated where components are added; keep the definition in reach.
-#include "engine/content/component_type.hpp"

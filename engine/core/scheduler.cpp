@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "engine/content/component_type.hpp"
+#include "engine/core/component_type.hpp"
 #include "engine/core/component.hpp"
 #include "engine/core/guarded.hpp"
 #include "engine/core/log.hpp"

@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <unordered_set>
 
-#include "engine/content/component_type.hpp"
+#include "engine/core/component_type.hpp"
 #include "engine/core/guarded.hpp"
 #include "engine/core/runtime.hpp"
 

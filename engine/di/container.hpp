@@ -7,18 +7,20 @@
 
 namespace engine {
 
+// Instances are keyed by the pointer type (typeid of T* is always complete), so an injected field
+// may name a class its header only declares.
 class Container {
  public:
   template <class T>
   void bind(T* instance) {
-    instances_[std::type_index(typeid(T))] = instance;
+    instances_[std::type_index(typeid(T*))] = instance;
   }
   template <class T>
   T* resolve() const {
     if constexpr (std::is_same_v<T, Container>) {
       return const_cast<Container*>(this);
     } else {
-      auto it = instances_.find(std::type_index(typeid(T)));
+      auto it = instances_.find(std::type_index(typeid(T*)));
       return it == instances_.end() ? nullptr : static_cast<T*>(it->second);
     }
   }

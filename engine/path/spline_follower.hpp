@@ -9,7 +9,6 @@
 #include <glm/vec3.hpp>
 
 #include "engine/content/fields.hpp"
-#include "engine/content/ref_codec.hpp"
 #include "engine/core/component.hpp"
 #include "engine/core/event.hpp"
 #include "engine/path/spline_path.hpp"

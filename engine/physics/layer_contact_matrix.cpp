@@ -1,6 +1,7 @@
 #include "engine/physics/layer_contact_matrix.hpp"
 
 #include <string>
+#include "engine/content/codec.hpp"
 
 namespace engine {
 

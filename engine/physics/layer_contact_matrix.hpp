@@ -13,7 +13,7 @@
 #include <tuple>
 #include <vector>
 
-#include "engine/content/codec.hpp"
+#include "engine/content/codec_fwd.hpp"
 #include "engine/content/config_record.hpp"
 #include "engine/content/fields.hpp"
 #include "engine/physics/layer_mask.hpp"

@@ -6,7 +6,6 @@
 #include <glm/vec4.hpp>
 
 #include "engine/content/fields.hpp"
-#include "engine/content/ref_codec.hpp"
 #include "engine/core/component.hpp"
 #include "engine/render/render_texture.hpp"
 

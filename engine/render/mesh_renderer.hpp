@@ -8,7 +8,6 @@
 #include <glm/vec3.hpp>
 
 #include "engine/content/fields.hpp"
-#include "engine/content/ref_codec.hpp"
 #include "engine/core/component.hpp"
 #include "engine/render/material.hpp"
 #include "engine/render/material_instance.hpp"

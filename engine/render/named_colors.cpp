@@ -1,4 +1,5 @@
 #include "engine/render/named_colors.hpp"
+#include "engine/content/codec.hpp"
 
 namespace engine {
 

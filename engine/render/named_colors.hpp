@@ -8,7 +8,7 @@
 
 #include <glm/vec4.hpp>
 
-#include "engine/content/codec.hpp"
+#include "engine/content/codec_fwd.hpp"
 
 namespace engine {
 

@@ -1,6 +1,6 @@
 #include "engine/ui/button.hpp"
 
-#include "engine/content/component_type.hpp"
+#include "engine/core/component_type.hpp"
 #include "engine/core/guarded.hpp"
 #include "engine/core/log.hpp"
 

@@ -5,6 +5,7 @@
 
 #include <glm/geometric.hpp>
 #include <glm/gtc/constants.hpp>
+#include "engine/content/codec.hpp"
 
 namespace frontend {
 

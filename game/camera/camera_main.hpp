@@ -3,13 +3,15 @@
 #include <tuple>
 
 #include "engine/content/fields.hpp"
-#include "engine/content/ref_codec.hpp"
+#include "engine/di/container.hpp"
 #include "game/camera/camera_config_so.hpp"
 #include "game/units/main.hpp"
 
-class CameraMain : public BaseUnitComponent::Main {
+// Binds itself as the world's camera when the world starts, for whatever injects it.
+class CameraMain : public BaseUnitComponent::Main, public engine::Installer {
  public:
   const CameraConfigSO* cameraConfigSO() const { return _cameraConfigSO; }
+  void installBindings(engine::Container& container) override { container.bind(this); }
 
   static constexpr auto fields() {
     return std::tuple_cat(

@@ -9,6 +9,7 @@
 #include "engine/core/world.hpp"
 #include "engine/services/vibration.hpp"
 #include "engine/tween/tween_manager.hpp"
+#include "game/camera/camera_main.hpp"
 #include "game/core/event_manager.hpp"
 #include "game/core/late_update_order.hpp"
 #include "game/player/player_main.hpp"

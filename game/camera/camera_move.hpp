@@ -7,15 +7,15 @@
 #include <vector>
 
 #include "engine/content/fields.hpp"
-#include "engine/content/ref_codec.hpp"
 #include "engine/core/routine.hpp"
 #include "engine/core/transform.hpp"
 #include "engine/render/camera.hpp"
 #include "engine/tween/tween_handle.hpp"
 #include "engine/ui/floating_joystick.hpp"
-#include "game/camera/camera_main.hpp"
 #include "game/core/enums.hpp"
 #include "game/units/move.hpp"
+
+class CameraMain;
 
 class PlayerMain;
 namespace Boost {

@@ -7,7 +7,6 @@
 #include <tuple>
 
 #include "engine/content/fields.hpp"
-#include "engine/content/ref_codec.hpp"
 #include "engine/render/sprite.hpp"
 #include "game/core/enums.hpp"
 

@@ -5,7 +5,6 @@
 #include <tuple>
 
 #include "engine/content/fields.hpp"
-#include "engine/content/ref_codec.hpp"
 #include "engine/core/entity.hpp"
 #include "engine/core/routine.hpp"
 #include "game/economy/game_resource.hpp"

@@ -7,9 +7,10 @@
 #include "engine/content/fields.hpp"
 #include "game/core/calculate.hpp"
 #include "game/economy/game_resource_component.hpp"
-#include "game/economy/game_resource_manager.hpp"
-#include "game/pools/pool_manager.hpp"
 #include "game/units/health.hpp"
+
+class GameResourceManager;
+class PoolManager;
 
 namespace GameResourceComponent {
 

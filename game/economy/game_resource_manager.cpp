@@ -3,7 +3,8 @@
 #include <algorithm>
 
 #include "game/core/event_manager.hpp"
-#include "game/core/level_manager.hpp"
+#include "game/level/level_manager.hpp"
+#include "engine/content/ref_codec.hpp"
 #include "game/core/save_data_managar.hpp"
 
 namespace {

@@ -11,7 +11,6 @@
 #include <vector>
 
 #include "engine/content/fields.hpp"
-#include "engine/content/ref_codec.hpp"
 #include "engine/core/component.hpp"
 #include "engine/render/sprite.hpp"
 #include "game/core/enums.hpp"

@@ -6,7 +6,6 @@
 
 #include "engine/content/config_record.hpp"
 #include "engine/content/fields.hpp"
-#include "engine/content/ref_codec.hpp"
 #include "game/economy/game_resource_config_so.hpp"
 
 class NeedResourceConfigSO : public engine::ConfigRecord {

@@ -3,7 +3,6 @@
 #include <tuple>
 
 #include "engine/content/fields.hpp"
-#include "engine/content/ref_codec.hpp"
 #include "engine/physics/collider.hpp"
 #include "game/economy/game_resource_component.hpp"
 #include "game/economy/resource_main.hpp"

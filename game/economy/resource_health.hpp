@@ -7,7 +7,6 @@
 #include <vector>
 
 #include "engine/content/fields.hpp"
-#include "engine/content/ref_codec.hpp"
 #include "engine/core/entity.hpp"
 #include "engine/render/particle_system.hpp"
 #include "game/core/enums.hpp"

@@ -4,7 +4,6 @@
 #include <tuple>
 
 #include "engine/content/fields.hpp"
-#include "engine/content/ref_codec.hpp"
 #include "engine/render/particle_system.hpp"
 #include "game/economy/game_resource.hpp"
 #include "game/economy/game_resource_component.hpp"

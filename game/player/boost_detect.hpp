@@ -3,7 +3,6 @@
 #include <tuple>
 
 #include "engine/content/fields.hpp"
-#include "engine/content/ref_codec.hpp"
 #include "game/player/boost_main.hpp"
 #include "game/units/detection.hpp"
 

@@ -3,9 +3,8 @@
 #include <tuple>
 
 #include "engine/content/fields.hpp"
-#include "engine/content/ref_codec.hpp"
+#include "game/core/boost_data.hpp"
 #include "game/player/boost_config_so.hpp"
-#include "game/player/boost_data.hpp"
 #include "game/units/main.hpp"
 #include "game/world/location_main.hpp"
 

@@ -8,7 +8,6 @@
 
 #include "engine/content/config_record.hpp"
 #include "engine/content/fields.hpp"
-#include "engine/content/ref_codec.hpp"
 #include "engine/render/sprite.hpp"
 #include "game/core/enums.hpp"
 #include "game/player/ui_improve_config_so.hpp"

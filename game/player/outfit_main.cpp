@@ -3,7 +3,7 @@
 #include <algorithm>
 
 #include "game/core/event_manager.hpp"
-#include "game/core/level_manager.hpp"
+#include "game/level/level_manager.hpp"
 #include "game/core/save_data_managar.hpp"
 
 void OutfitMain::onCreate() {

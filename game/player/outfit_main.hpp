@@ -6,12 +6,11 @@
 #include <vector>
 
 #include "engine/content/fields.hpp"
-#include "engine/content/ref_codec.hpp"
 #include "engine/core/entity.hpp"
+#include "game/core/boost_data.hpp"
 #include "game/core/enums.hpp"
-#include "game/player/boost_data.hpp"
+#include "game/core/outfit_data.hpp"
 #include "game/player/outfit_config_so.hpp"
-#include "game/player/outfit_data.hpp"
 #include "game/units/main.hpp"
 
 class OutfitMain : public BaseUnitComponent::Main {

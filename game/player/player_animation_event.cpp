@@ -1,6 +1,7 @@
 #include "game/player/player_animation_event.hpp"
 
 #include "engine/core/transform.hpp"
+#include "game/player/player_main.hpp"
 
 void PlayerAnimationEvent::onEnable() {
   subscribed_ = _playerComponent.get();

@@ -4,10 +4,10 @@
 #include <tuple>
 
 #include "engine/content/fields.hpp"
-#include "engine/content/ref_codec.hpp"
 #include "engine/core/event.hpp"
-#include "game/player/player_main.hpp"
 #include "game/units/animation_event.hpp"
+
+class PlayerMain;
 
 class PlayerAnimationEvent : public BaseUnitComponent::AnimationEvent {
  public:

@@ -10,17 +10,17 @@
 #include <vector>
 
 #include "engine/content/fields.hpp"
-#include "engine/content/ref_codec.hpp"
 #include "engine/core/event.hpp"
 #include "engine/render/particle_system.hpp"
+#include "game/core/boost_data.hpp"
 #include "game/core/enums.hpp"
+#include "game/core/outfit_data.hpp"
 #include "game/economy/game_resource_health.hpp"
-#include "game/player/boost_data.hpp"
-#include "game/player/outfit_data.hpp"
 #include "game/player/outfit_main.hpp"
 #include "game/player/player_improve.hpp"
-#include "game/player/player_main.hpp"
 #include "game/units/attack.hpp"
+
+class PlayerMain;
 
 class PlayerAnimationEvent;
 class PlayerDetect;

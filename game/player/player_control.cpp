@@ -3,6 +3,7 @@
 #include "engine/core/math.hpp"
 #include "engine/core/world.hpp"
 #include "game/economy/game_resource_component.hpp"
+#include "game/player/player_main.hpp"
 
 void PlayerControl::onCreate() {
   // The world's single stick may sit on a canvas that is still hidden.

@@ -9,15 +9,15 @@
 #include <glm/vec3.hpp>
 
 #include "engine/content/fields.hpp"
-#include "engine/content/ref_codec.hpp"
 #include "engine/core/event.hpp"
 #include "engine/core/transform.hpp"
 #include "engine/ui/floating_joystick.hpp"
 #include "game/core/enums.hpp"
 #include "game/core/late_update_order.hpp"
 #include "game/player/player_detect.hpp"
-#include "game/player/player_main.hpp"
 #include "game/units/control.hpp"
+
+class PlayerMain;
 
 namespace GameResourceComponent {
 class Main;

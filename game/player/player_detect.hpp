@@ -6,12 +6,12 @@
 #include <vector>
 
 #include "engine/content/fields.hpp"
-#include "engine/content/ref_codec.hpp"
 #include "engine/core/event.hpp"
 #include "engine/core/transform.hpp"
 #include "engine/physics/collider.hpp"
-#include "game/player/player_main.hpp"
 #include "game/units/detection.hpp"
+
+class PlayerMain;
 
 namespace GameResourceComponent {
 class Main;

@@ -7,17 +7,17 @@
 #include <vector>
 
 #include "engine/content/fields.hpp"
-#include "engine/content/ref_codec.hpp"
 #include "engine/render/particle_system.hpp"
 #include "game/core/enums.hpp"
-#include "game/core/level_manager.hpp"
-#include "game/player/outfit_data.hpp"
+#include "game/core/outfit_data.hpp"
 #include "game/player/outfit_main.hpp"
 #include "game/player/player_attack.hpp"
 #include "game/player/player_improve.hpp"
-#include "game/player/player_main.hpp"
-#include "game/pools/pool_manager.hpp"
 #include "game/units/health.hpp"
+
+class LevelManager;
+class PlayerMain;
+class PoolManager;
 
 class PlayerHealth : public BaseUnitComponent::Health {
  public:

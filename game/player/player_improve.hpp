@@ -1,7 +1,7 @@
 #pragma once
 // Hands every improvement raised on the hub to the hero's attack and health.
 #include "game/core/event_manager.hpp"
-#include "game/player/outfit_data.hpp"
+#include "game/core/outfit_data.hpp"
 #include "game/units/object_improve.hpp"
 
 class PlayerImprove : public BaseUnitComponent::ObjectImprove {

@@ -8,10 +8,11 @@
 #include "engine/services/analytics.hpp"
 #include "game/core/analytics_client.hpp"
 #include "game/core/event_manager.hpp"
-#include "game/core/level_manager.hpp"
 #include "game/core/save_data_managar.hpp"
+#include "game/level/level_manager.hpp"
 #include "game/player/player_animation_event.hpp"
 #include "game/pools/pool_dynamic_gui.hpp"
+#include "game/pools/pool_manager.hpp"
 
 namespace {
 

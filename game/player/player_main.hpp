@@ -7,16 +7,16 @@
 #include <vector>
 
 #include "engine/content/fields.hpp"
-#include "engine/content/ref_codec.hpp"
 #include "engine/render/particle_system.hpp"
-#include "game/core/level_manager.hpp"
-#include "game/core/time_manager.hpp"
-#include "game/player/boost_data.hpp"
+#include "game/core/boost_data.hpp"
 #include "game/player/player_config_so.hpp"
 #include "game/player/player_data.hpp"
-#include "game/pools/pool_manager.hpp"
 #include "game/units/main.hpp"
-#include "game/world/fog_manager.hpp"
+
+class FogManager;
+class LevelManager;
+class PoolManager;
+class TimeManager;
 
 class PlayerMain : public BaseUnitComponent::Main {
  public:

@@ -4,6 +4,7 @@
 #include "engine/core/math.hpp"
 #include "engine/core/time.hpp"
 #include "game/core/event_manager.hpp"
+#include "game/level/level_manager.hpp"
 #include "game/player/player_animation_event.hpp"
 #include "game/player/player_control.hpp"
 #include "game/player/player_main.hpp"

@@ -6,13 +6,13 @@
 #include <glm/vec3.hpp>
 
 #include "engine/content/fields.hpp"
-#include "engine/content/ref_codec.hpp"
 #include "engine/core/transform.hpp"
 #include "engine/physics/capsule_mover.hpp"
-#include "game/core/level_manager.hpp"
-#include "game/player/boost_data.hpp"
-#include "game/player/player_main.hpp"
+#include "game/core/boost_data.hpp"
 #include "game/units/move.hpp"
+
+class LevelManager;
+class PlayerMain;
 
 class PlayerControl;
 class PlayerAnimationEvent;

@@ -6,7 +6,6 @@
 
 #include "engine/content/config_record.hpp"
 #include "engine/content/fields.hpp"
-#include "engine/content/ref_codec.hpp"
 #include "engine/render/sprite.hpp"
 #include "game/core/enums.hpp"
 

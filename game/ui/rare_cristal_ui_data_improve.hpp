@@ -2,7 +2,7 @@
 // One improvement offer of the rare crystal panel: which outfit record, paid with which crystal,
 // shown with which pictures.
 #include "game/core/enums.hpp"
-#include "game/player/outfit_data.hpp"
+#include "game/core/outfit_data.hpp"
 
 namespace engine {
 class Sprite;

@@ -7,8 +7,9 @@
 #include "engine/core/world.hpp"
 #include "engine/tween/tween_manager.hpp"
 #include "game/core/analytics_client.hpp"
-#include "game/core/analytics_reports.hpp"
 #include "game/core/event_manager.hpp"
+#include "game/core/time_manager.hpp"
+#include "game/level/analytics_reports.hpp"
 
 void UIGrade::onEnable() {
   EventManager::OnChangeLevel.subscribe(this, &UIGrade::OnChangeLevel);

@@ -11,7 +11,8 @@
 #include "engine/di/container.hpp"
 #include "engine/ui/button.hpp"
 #include "engine/ui/image.hpp"
-#include "game/core/time_manager.hpp"
+
+class TimeManager;
 
 class UIGrade : public engine::Component {
  public:

@@ -3,6 +3,7 @@
 #include <string>
 
 #include "game/core/event_manager.hpp"
+#include "game/core/time_manager.hpp"
 
 void UIImprove::onCreate() {
   _select = entity().getComponent<engine::Button>();

@@ -4,7 +4,6 @@
 #include <tuple>
 
 #include "engine/content/fields.hpp"
-#include "engine/content/ref_codec.hpp"
 #include "engine/core/component.hpp"
 #include "engine/core/entity.hpp"
 #include "engine/core/ref.hpp"
@@ -12,9 +11,10 @@
 #include "engine/ui/button.hpp"
 #include "engine/ui/image.hpp"
 #include "engine/ui/text.hpp"
-#include "game/core/time_manager.hpp"
-#include "game/player/outfit_data.hpp"
+#include "game/core/outfit_data.hpp"
 #include "game/player/ui_improve_config_so.hpp"
+
+class TimeManager;
 
 class UIImprove : public engine::Component {
  public:

@@ -8,6 +8,7 @@
 #include "engine/core/transform.hpp"
 #include "engine/core/world.hpp"
 #include "engine/tween/tween_manager.hpp"
+#include "game/core/time_manager.hpp"
 
 void UIImproveControl::RandomBoost() {
   const std::size_t shownCards = DrawCards();

@@ -6,15 +6,15 @@
 #include <vector>
 
 #include "engine/content/fields.hpp"
-#include "engine/content/ref_codec.hpp"
 #include "engine/core/component.hpp"
 #include "engine/core/ref.hpp"
 #include "engine/core/routine.hpp"
 #include "engine/di/container.hpp"
 #include "engine/ui/image.hpp"
-#include "game/core/time_manager.hpp"
 #include "game/player/outfit_config_so.hpp"
 #include "game/ui/ui_improve.hpp"
+
+class TimeManager;
 
 class UIImproveControl : public engine::Component {
  public:

@@ -11,9 +11,10 @@
 #include "engine/tween/tween_manager.hpp"
 #include "game/core/analytics_client.hpp"
 #include "game/core/event_manager.hpp"
-#include "game/core/level_manager.hpp"
 #include "game/core/save_data_managar.hpp"
-#include "game/core/tutorial_manager.hpp"
+#include "game/core/time_manager.hpp"
+#include "game/level/level_manager.hpp"
+#include "game/level/tutorial_manager.hpp"
 #include "game/player/player_main.hpp"
 
 namespace {

@@ -22,9 +22,10 @@
 #include "engine/ui/button.hpp"
 #include "engine/ui/image.hpp"
 #include "engine/ui/text.hpp"
-#include "game/core/time_manager.hpp"
 #include "game/ui/ui_improve_control.hpp"
 #include "game/ui/ui_player_data.hpp"
+
+class TimeManager;
 
 class PlayerMain;
 namespace Chest {

@@ -6,7 +6,6 @@
 #include <glm/vec3.hpp>
 
 #include "engine/content/fields.hpp"
-#include "engine/content/ref_codec.hpp"
 #include "engine/core/component.hpp"
 #include "engine/core/ref.hpp"
 #include "engine/render/sprite.hpp"

@@ -1,12 +1,12 @@
 #include "game/units/object_gui.hpp"
 
-#include "engine/core/world.hpp"
+// Overhead labels face the camera unit, so this one place of the unit family reaches up to it.
 #include "game/camera/camera_main.hpp"
 
 namespace BaseUnitComponent {
 
 void ObjectGUI::onStart() {
-  if (CameraMain* camera = world().findFirst<CameraMain>()) _target = &camera->transform();
+  if (_cameraMain != nullptr) _target = &_cameraMain->transform();
 }
 
 void ObjectGUI::lateUpdate() {

@@ -2,10 +2,13 @@
 // An overhead bar or label: turns every frame to face the way the camera looks.
 #include <tuple>
 
+#include "engine/content/fields.hpp"
 #include "engine/core/component.hpp"
 #include "engine/core/transform.hpp"
 #include "game/core/late_update_order.hpp"
 #include "game/units/unit_interfaces.hpp"
+
+class CameraMain;
 
 namespace BaseUnitComponent {
 
@@ -13,11 +16,16 @@ class ObjectGUI : public engine::Component, public IObjectGUI {
  public:
   int lateUpdateOrder() const override { return LateUpdateOrder::faceCamera; }
 
+  static constexpr auto fields() {
+    return std::tuple{engine::injected("_cameraMain", &ObjectGUI::_cameraMain)};
+  }
+
  protected:
   void onStart() override;
   void lateUpdate() override;
 
   engine::Ref<engine::Transform> _target;
+  CameraMain* _cameraMain = nullptr;  // the world's single camera, injected
 };
 
 }  // namespace BaseUnitComponent

@@ -2,7 +2,7 @@
 // Relay for improvements bought or chosen for a unit; the unit's other components listen to it.
 #include "engine/core/component.hpp"
 #include "engine/core/event.hpp"
-#include "game/player/outfit_data.hpp"
+#include "game/core/outfit_data.hpp"
 #include "game/units/unit_interfaces.hpp"
 
 namespace BaseUnitComponent {

@@ -12,6 +12,7 @@
 #include "../support/runtime_fixture.hpp"
 #include "engine/animation/animator.hpp"
 #include "engine/animation/animator_controller.hpp"
+#include "engine/content/component_type_maker.hpp"
 #include "engine/content/fields.hpp"
 #include "engine/core/entity.hpp"
 #include "engine/core/world.hpp"

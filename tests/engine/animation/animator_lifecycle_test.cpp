@@ -7,6 +7,7 @@
 
 #include "animator_fixture.hpp"
 #include "engine/animation/animation_world.hpp"
+#include "engine/content/component_type_maker.hpp"
 
 namespace engine::animation_test {
 namespace {

@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "animator_fixture.hpp"
+#include "engine/content/component_type_maker.hpp"
 
 namespace engine::animation_test {
 namespace {

@@ -1,5 +1,6 @@
 // Sound sources and the global volume, heard through the silent device.
 #include "engine/audio/audio_source.hpp"
+#include "engine/content/component_type_maker.hpp"
 
 #include <gtest/gtest.h>
 

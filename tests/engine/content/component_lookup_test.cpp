@@ -4,7 +4,7 @@
 
 #include <memory>
 
-#include "engine/content/component_type.hpp"
+#include "engine/content/component_type_maker.hpp"
 #include "engine/core/time.hpp"
 #include "engine/core/world.hpp"
 

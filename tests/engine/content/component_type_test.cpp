@@ -1,6 +1,6 @@
 // What a component's field and method lists give the engine: making, loading, saving, copying
 // with references remapped, injection and calls by name.
-#include "engine/content/component_type.hpp"
+#include "engine/content/component_type_maker.hpp"
 
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>

@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "../support/runtime_fixture.hpp"
+#include "engine/content/component_type_maker.hpp"
 #include "engine/core/world.hpp"
 
 namespace engine {

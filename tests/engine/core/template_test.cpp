@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "../support/runtime_fixture.hpp"
+#include "engine/content/component_type_maker.hpp"
 #include "engine/core/euler.hpp"
 #include "engine/core/world.hpp"
 

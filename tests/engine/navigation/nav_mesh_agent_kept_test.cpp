@@ -5,6 +5,7 @@
 #include <cmath>
 
 #include "../support/runtime_fixture.hpp"
+#include "engine/content/component_type_maker.hpp"
 #include "engine/core/math.hpp"
 #include "engine/navigation/nav_mesh_agent.hpp"
 #include "engine/navigation/navigation_world.hpp"

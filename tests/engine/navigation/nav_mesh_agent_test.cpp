@@ -1,6 +1,7 @@
 // Agents walking the test island in game time: arrival and stopping distance, the way around the
 // wall, time scale 0, direct placement, the enabled and stopped flags, turning and acceleration.
 #include "engine/navigation/nav_mesh_agent.hpp"
+#include "engine/content/component_type_maker.hpp"
 
 #include <gtest/gtest.h>
 

@@ -2,6 +2,7 @@
 // settings, that the mesh arrives at a frame boundary by itself, the straight-line mode, and the
 // types content may name.
 #include "engine/navigation/navigation_world.hpp"
+#include "engine/content/component_type_maker.hpp"
 
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>

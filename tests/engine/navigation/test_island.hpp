@@ -3,6 +3,7 @@
 // separate 10 x 10 islet beyond the water to the east.
 #include <glm/vec3.hpp>
 
+#include "engine/content/component_type_maker.hpp"
 #include "engine/core/entity.hpp"
 #include "engine/core/world.hpp"
 #include "engine/navigation/nav_mesh_source.hpp"

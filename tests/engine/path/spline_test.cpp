@@ -1,4 +1,5 @@
 // Spline paths and the follower that sails a ship along them.
+#include "engine/content/component_type_maker.hpp"
 #include "engine/path/spline_follower.hpp"
 
 #include <gtest/gtest.h>

@@ -4,6 +4,7 @@
 
 #include <vector>
 
+#include "engine/content/component_type_maker.hpp"
 #include "engine/physics/capsule_mover.hpp"
 #include "engine/physics/mesh_collider.hpp"
 #include "physics_fixture.hpp"

@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/content/codec.hpp"
 #include "engine/content/pending_reference.hpp"
 #include "engine/physics/layer_contact_matrix.hpp"
 

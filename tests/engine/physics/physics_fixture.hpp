@@ -8,6 +8,7 @@
 #include <glm/vec3.hpp>
 
 #include "../support/runtime_fixture.hpp"
+#include "engine/content/component_type_maker.hpp"
 #include "engine/core/world.hpp"
 #include "engine/physics/box_collider.hpp"
 #include "engine/physics/collider.hpp"

@@ -11,6 +11,7 @@
 
 #include <glm/gtc/quaternion.hpp>
 
+#include "engine/content/component_type_maker.hpp"
 #include "engine/physics/layer_contact_matrix.hpp"
 #include "physics_fixture.hpp"
 

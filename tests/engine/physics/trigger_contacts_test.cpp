@@ -8,6 +8,7 @@
 #include <tuple>
 #include <vector>
 
+#include "engine/content/component_type_maker.hpp"
 #include "engine/physics/layer_contact_matrix.hpp"
 #include "engine/physics/physics_settings.hpp"
 #include "physics_fixture.hpp"

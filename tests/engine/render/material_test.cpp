@@ -1,6 +1,7 @@
 // Materials: the world's shared copy of a record, a renderer's own copy, and named colours as
 // authored.
 #include "engine/render/material.hpp"
+#include "engine/content/component_type_maker.hpp"
 
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>

@@ -1,5 +1,6 @@
 // Particle systems: play, stop, duration, play on activation, and game time.
 #include "engine/render/particle_system.hpp"
+#include "engine/content/component_type_maker.hpp"
 
 #include <gtest/gtest.h>
 

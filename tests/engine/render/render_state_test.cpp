@@ -1,6 +1,7 @@
 // The world's render state: which camera is main, and the fog and ambient values a world starts
 // with and game code changes.
 #include "engine/render/render_state.hpp"
+#include "engine/content/component_type_maker.hpp"
 
 #include <gtest/gtest.h>
 

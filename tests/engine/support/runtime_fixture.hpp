@@ -9,6 +9,7 @@
 #include <utility>
 #include <vector>
 
+#include "engine/content/component_type_maker.hpp"
 #include "engine/core/runtime.hpp"
 #include "log_capture.hpp"
 #include "recorder.hpp"

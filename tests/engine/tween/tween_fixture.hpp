@@ -7,6 +7,7 @@
 #include <glm/vec4.hpp>
 
 #include "../support/runtime_fixture.hpp"
+#include "engine/content/component_type_maker.hpp"
 #include "engine/core/component.hpp"
 #include "engine/tween/tween_manager.hpp"
 

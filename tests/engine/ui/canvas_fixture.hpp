@@ -5,6 +5,7 @@
 #include <tuple>
 
 #include "../support/runtime_fixture.hpp"
+#include "engine/content/component_type_maker.hpp"
 #include "engine/content/fields.hpp"
 #include "engine/core/world.hpp"
 #include "engine/ui/canvas.hpp"

@@ -1,6 +1,7 @@
 // Presses reaching the topmost element, blocking, clicks that need a press and a release on the
 // same usable button, and input while game time stands still.
 #include "engine/ui/canvas_input.hpp"
+#include "engine/content/component_type_maker.hpp"
 
 #include <gtest/gtest.h>
 

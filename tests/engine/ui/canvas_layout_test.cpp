@@ -1,6 +1,7 @@
 // Element rectangles from anchors, pivots and sizes on screens of different sizes, and how the
 // layout pass and the entity's transform share the element's position.
 #include "engine/ui/canvas_layout.hpp"
+#include "engine/content/component_type_maker.hpp"
 
 #include <gtest/gtest.h>
 

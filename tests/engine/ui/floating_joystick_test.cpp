@@ -1,5 +1,6 @@
 // The floating stick: where it appears, what it outputs while dragged, and when it lets go.
 #include "engine/ui/floating_joystick.hpp"
+#include "engine/content/component_type_maker.hpp"
 
 #include <gtest/gtest.h>
 

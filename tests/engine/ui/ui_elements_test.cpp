@@ -5,6 +5,7 @@
 #include <limits>
 
 #include "canvas_fixture.hpp"
+#include "engine/content/component_type_maker.hpp"
 #include "engine/ui/button.hpp"
 #include "engine/ui/canvas_group.hpp"
 

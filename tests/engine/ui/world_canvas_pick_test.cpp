@@ -2,6 +2,7 @@
 // plane wherever its root puts it, the nearest hit wins over drawing order, and canvases behind
 // the camera, groups that let the pointer through and graphics that take no pointer are skipped.
 #include "engine/ui/world_canvas_pick.hpp"
+#include "engine/content/component_type_maker.hpp"
 
 #include <gtest/gtest.h>
 

@@ -14,6 +14,7 @@
 
 #include <glm/gtc/quaternion.hpp>
 
+#include "engine/content/component_type_maker.hpp"
 #include "engine/content/content_library.hpp"
 #include "engine/content/type_registry.hpp"
 #include "engine/core/entity.hpp"

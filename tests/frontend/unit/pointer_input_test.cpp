@@ -3,6 +3,7 @@
 
 #include <glm/geometric.hpp>
 
+#include "engine/content/component_type_maker.hpp"
 #include "engine/core/time.hpp"
 #include "engine/core/world.hpp"
 #include "engine/ui/floating_joystick.hpp"

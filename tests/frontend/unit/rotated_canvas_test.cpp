@@ -5,6 +5,7 @@
 
 #include <glm/gtc/quaternion.hpp>
 
+#include "engine/content/component_type_maker.hpp"
 #include "engine/core/entity.hpp"
 #include "engine/core/time.hpp"
 #include "engine/core/world.hpp"

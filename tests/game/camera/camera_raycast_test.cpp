@@ -9,6 +9,7 @@
 #include <string>
 
 #include "../support/unit_world.hpp"
+#include "engine/content/component_type_maker.hpp"
 #include "engine/core/entity.hpp"
 #include "engine/core/transform.hpp"
 #include "engine/physics/sphere_collider.hpp"

@@ -7,7 +7,7 @@
 #include "camera_world.hpp"
 #include "engine/core/world.hpp"
 #include "engine/tween/tween_manager.hpp"
-#include "game/player/boost_data.hpp"
+#include "game/core/boost_data.hpp"
 
 namespace {
 

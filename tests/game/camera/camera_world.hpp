@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "../support/unit_world.hpp"
+#include "engine/content/component_type_maker.hpp"
 #include "engine/core/entity.hpp"
 #include "engine/core/runtime.hpp"
 #include "engine/core/transform.hpp"
@@ -22,7 +23,7 @@
 #include "game/camera/camera_main.hpp"
 #include "game/camera/camera_move.hpp"
 #include "game/core/event_manager.hpp"
-#include "game/core/level_manager.hpp"
+#include "game/level/level_manager.hpp"
 #include "game/core/save_data_managar.hpp"
 #include "game/player/player_main.hpp"
 

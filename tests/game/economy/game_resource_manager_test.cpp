@@ -19,7 +19,7 @@
 #include "engine/core/runtime.hpp"
 #include "engine/render/sprite.hpp"
 #include "game/core/event_manager.hpp"
-#include "game/core/level_manager.hpp"
+#include "game/level/level_manager.hpp"
 #include "game/core/save_data_managar.hpp"
 #include "game/world/location_main.hpp"
 

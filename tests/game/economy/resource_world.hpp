@@ -19,7 +19,7 @@
 #include "engine/content/type_registry.hpp"
 #include "engine/core/runtime.hpp"
 #include "game/core/event_manager.hpp"
-#include "game/core/level_manager.hpp"
+#include "game/level/level_manager.hpp"
 #include "game/core/save_data_managar.hpp"
 #include "game/economy/debris_main.hpp"
 #include "game/economy/game_resource_manager.hpp"

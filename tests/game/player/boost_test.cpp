@@ -2,6 +2,7 @@
 
 #include <vector>
 
+#include "engine/content/component_type_maker.hpp"
 #include "engine/physics/sphere_collider.hpp"
 #include "game/core/event_manager.hpp"
 #include "game/player/boost_detect.hpp"

@@ -5,12 +5,13 @@
 #include <glm/gtc/quaternion.hpp>
 
 #include "engine/animation/animator.hpp"
+#include "engine/content/component_type_maker.hpp"
 #include "engine/core/euler.hpp"
 #include "engine/core/math.hpp"
 #include "engine/physics/capsule_mover.hpp"
 #include "engine/render/particle_system.hpp"
 #include "engine/ui/floating_joystick.hpp"
-#include "game/core/level_manager.hpp"
+#include "game/level/level_manager.hpp"
 #include "game/core/save_data_managar.hpp"
 #include "game/player/player_animation_event.hpp"
 #include "game/player/player_config_so.hpp"

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "engine/animation/animator.hpp"
+#include "engine/content/component_type_maker.hpp"
 #include "engine/physics/sphere_collider.hpp"
 #include "game/core/layers.hpp"
 #include "game/economy/game_resource_health.hpp"

@@ -25,7 +25,7 @@
 #include "engine/ui/text.hpp"
 #include "game/core/event_manager.hpp"
 #include "game/core/layers.hpp"
-#include "game/core/level_manager.hpp"
+#include "game/level/level_manager.hpp"
 #include "game/core/save_data_managar.hpp"
 #include "game/player/outfit_main.hpp"
 #include "game/player/player_animation_event.hpp"

@@ -5,6 +5,7 @@
 #include <memory>
 #include <vector>
 
+#include "engine/content/component_type_maker.hpp"
 #include "engine/render/particle_system.hpp"
 #include "game/player/outfit_main.hpp"
 #include "game/player/player_attack.hpp"

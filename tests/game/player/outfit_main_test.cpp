@@ -1,4 +1,5 @@
 #include "game/player/outfit_main.hpp"
+#include "engine/content/component_type_maker.hpp"
 
 #include <gtest/gtest.h>
 
@@ -6,7 +7,7 @@
 #include <vector>
 
 #include "game/core/event_manager.hpp"
-#include "game/player/boost_data.hpp"
+#include "game/core/boost_data.hpp"
 #include "player_world.hpp"
 
 namespace {

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "control_world.hpp"
+#include "engine/content/component_type_maker.hpp"
 #include "engine/core/transform.hpp"
 #include "game/core/event_manager.hpp"
 #include "game/economy/game_resource_component.hpp"

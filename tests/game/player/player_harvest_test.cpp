@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/content/component_type_maker.hpp"
 #include "game/core/event_manager.hpp"
 #include "harvest_world.hpp"
 

@@ -14,7 +14,7 @@
 #include "../support/unit_world.hpp"
 #include "engine/core/runtime.hpp"
 #include "engine/services/analytics.hpp"
-#include "game/core/level_manager.hpp"
+#include "game/level/level_manager.hpp"
 #include "game/core/save_data_managar.hpp"
 #include "game/player/outfit_config_so.hpp"
 #include "game/player/ui_improve_config_so.hpp"

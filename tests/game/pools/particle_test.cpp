@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "engine/content/component_type_maker.hpp"
 #include "pool_world.hpp"
 
 namespace {

@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "engine/content/component_type_maker.hpp"
 #include "engine/render/light.hpp"
 #include "engine/render/mesh_renderer.hpp"
 #include "game/core/event_manager.hpp"

@@ -17,7 +17,7 @@
 #include "engine/content/engine_types.hpp"
 #include "engine/content/type_registry.hpp"
 #include "engine/core/runtime.hpp"
-#include "game/core/first_mono_installer.hpp"
+#include "game/first_mono_installer.hpp"
 #include "game/economy/debris_detect.hpp"
 #include "game/economy/debris_move.hpp"
 #include "game/pools/fx_visual.hpp"

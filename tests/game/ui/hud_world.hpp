@@ -7,11 +7,12 @@
 #include <vector>
 
 #include "../player/hero_world.hpp"
+#include "engine/content/component_type_maker.hpp"
 #include "engine/core/runtime.hpp"
 #include "engine/ui/button.hpp"
 #include "engine/ui/image.hpp"
 #include "engine/ui/text.hpp"
-#include "game/core/first_mono_installer.hpp"
+#include "game/first_mono_installer.hpp"
 #include "game/core/time_manager.hpp"
 #include "game/ui/ui_improve.hpp"
 #include "game/ui/ui_improve_control.hpp"

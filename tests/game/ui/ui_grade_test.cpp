@@ -2,9 +2,10 @@
 
 #include <nlohmann/json.hpp>
 
+#include "engine/content/component_type_maker.hpp"
 #include "engine/core/runtime.hpp"
 #include "game/core/event_manager.hpp"
-#include "game/core/first_mono_installer.hpp"
+#include "game/first_mono_installer.hpp"
 #include "game/ui/ui_grade.hpp"
 #include "hud_world.hpp"
 

@@ -7,7 +7,7 @@
 
 #include "engine/tween/tween_manager.hpp"
 #include "game/core/event_manager.hpp"
-#include "game/core/tutorial_manager.hpp"
+#include "game/level/tutorial_manager.hpp"
 #include "hud_world.hpp"
 
 namespace {

@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "../support/unit_world.hpp"
+#include "engine/content/component_type_maker.hpp"
 #include "engine/core/runtime.hpp"
 #include "engine/ui/rect_transform.hpp"
 #include "game/core/event_manager.hpp"

@@ -5,6 +5,7 @@
 
 #include "../support/unit_world.hpp"
 #include "engine/animation/animator.hpp"
+#include "engine/content/component_type_maker.hpp"
 #include "game/units/animation_event.hpp"
 
 namespace {

@@ -6,6 +6,7 @@
 
 #include "../support/unit_doubles.hpp"
 #include "../support/unit_world.hpp"
+#include "engine/content/component_type_maker.hpp"
 #include "game/units/control.hpp"
 #include "game/units/health.hpp"
 #include "game/units/unit_interfaces.hpp"

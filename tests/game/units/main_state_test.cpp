@@ -6,6 +6,7 @@
 
 #include "../support/unit_doubles.hpp"
 #include "../support/unit_world.hpp"
+#include "engine/content/component_type_maker.hpp"
 #include "game/core/enums.hpp"
 #include "game/units/main.hpp"
 

@@ -5,6 +5,7 @@
 
 #include "../support/unit_doubles.hpp"
 #include "../support/unit_world.hpp"
+#include "engine/content/component_type_maker.hpp"
 #include "game/units/attack.hpp"
 #include "game/units/move.hpp"
 

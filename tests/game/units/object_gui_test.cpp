@@ -4,6 +4,7 @@
 #include <glm/vec3.hpp>
 
 #include "../support/unit_world.hpp"
+#include "engine/content/component_type_maker.hpp"
 #include "game/camera/camera_main.hpp"
 #include "game/core/late_update_order.hpp"
 #include "game/units/object_gui.hpp"

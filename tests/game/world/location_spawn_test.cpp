@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "../support/unit_world.hpp"
+#include "engine/content/component_type_maker.hpp"
 #include "engine/core/world.hpp"
 #include "game/core/event_manager.hpp"
 #include "game/world/location_animation_event.hpp"

@@ -2,6 +2,7 @@
 
 #include <cmath>
 
+#include "engine/content/component_type_maker.hpp"
 #include "engine/core/entity.hpp"
 #include "engine/core/euler.hpp"
 #include "engine/core/world.hpp"

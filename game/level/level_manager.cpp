@@ -1,8 +1,8 @@
-#include "game/core/level_manager.hpp"
+#include "game/level/level_manager.hpp"
 
 #include "engine/core/runtime.hpp"
 #include "game/core/analytics_client.hpp"
-#include "game/core/analytics_reports.hpp"
+#include "game/level/analytics_reports.hpp"
 #include "game/core/event_manager.hpp"
 #include "game/core/save_data_managar.hpp"
 #include "game/world/location_main.hpp"

@@ -1,4 +1,4 @@
-#include "game/core/level_manager.hpp"
+#include "game/level/level_manager.hpp"
 
 #include <gtest/gtest.h>
 
@@ -8,7 +8,7 @@
 
 #include "app/game_app.hpp"
 #include "engine/services/analytics.hpp"
-#include "game/core/bootstrap.hpp"
+#include "game/level/bootstrap.hpp"
 #include "game/core/event_manager.hpp"
 #include "game/core/save_data_managar.hpp"
 #include "game/world/location_main.hpp"

@@ -1,8 +1,8 @@
-#include "game/core/first_mono_installer.hpp"
+#include "game/first_mono_installer.hpp"
 
 #include "engine/core/world.hpp"
 #include "game/core/audio_manager.hpp"
-#include "game/core/level_manager.hpp"
+#include "game/level/level_manager.hpp"
 #include "game/core/time_manager.hpp"
 #include "game/economy/game_resource_manager.hpp"
 #include "game/pools/pool_manager.hpp"

@@ -1,8 +1,8 @@
-#include "game/core/bootstrap.hpp"
+#include "game/level/bootstrap.hpp"
 
 #include "engine/core/log.hpp"
 #include "engine/core/runtime.hpp"
-#include "game/core/level_manager.hpp"
+#include "game/level/level_manager.hpp"
 #include "game/core/save_data_managar.hpp"
 
 void Bootstrap::onCreate() {

@@ -1,4 +1,4 @@
-#include "game/core/analytics_reports.hpp"
+#include "game/level/analytics_reports.hpp"
 
 #include <utility>
 

@@ -1,51 +1,26 @@
 #pragma once
-// What the engine knows about a component type, generated once per type from its field list:
-// how to make one, load and show its authored fields, copy them into a template copy with
-// references remapped, fill its injected fields, and call its listed methods by name.
-#include <cxxabi.h>
-
-#include <cstdlib>
+// Generates a component type's table from its field list: how to make one, load and show its
+// authored fields, copy them into a template copy with references remapped, fill its injected
+// fields, and call its listed methods by name. Included where types are registered or components
+// are added by type (Entity::addComponent<T> is defined here); everything else sees only the
+// table in engine/core/component_type.hpp.
 #include <memory>
 #include <string>
 #include <type_traits>
 #include <typeinfo>
-#include <unordered_map>
 #include <vector>
 
-#include "engine/content/cast_memo.hpp"
 #include "engine/content/codec.hpp"
 #include "engine/content/fields.hpp"
 #include "engine/content/ref_codec.hpp"
-#include "engine/core/component.hpp"
+#include "engine/core/component_type.hpp"
+#include "engine/core/entity.hpp"
+#include "engine/core/type_name.hpp"
 #include "engine/di/container.hpp"
 
 namespace engine {
 
-// Source object -> its copy, for every entity, transform and component of a copied subtree.
-using RemapTable = std::unordered_map<const Object*, Object*>;
-
-struct ComponentType {
-  std::string name;
-  const std::type_info* typeInfo = nullptr;
-  CastMemo casts;  // which component types this one is, as lookups ask
-  std::unique_ptr<Component> (*create)() = nullptr;  // null for abstract types
-  void (*load)(Component&, const Json&, ReadContext&) = nullptr;
-  void (*save)(const Component&, Json&) = nullptr;
-  bool (*readField)(const Component&, std::string_view field, Json& out) = nullptr;
-  void (*copy)(const Component& from, Component& to, const RemapTable&) = nullptr;
-  void (*inject)(Component&, const Container&) = nullptr;
-  bool (*invoke)(Component&, std::string_view method) = nullptr;
-};
-
 namespace detail {
-
-inline std::string demangle(const char* mangled) {
-  int status = 0;
-  char* text = abi::__cxa_demangle(mangled, nullptr, nullptr, &status);
-  std::string result = status == 0 && text != nullptr ? text : mangled;
-  std::free(text);
-  return result;
-}
 
 template <class M>
 struct IsRef : std::false_type {};
@@ -155,23 +130,12 @@ const ComponentType& componentTypeOf() {
   return type;
 }
 
-namespace detail {
-
-template <class T>
-T* castComponent(Component* component) {
-  if constexpr (std::is_base_of_v<Component, T>) {
-    const ComponentType& type = component->type();
-    // The memo speaks for its type's own class; anything else is asked directly.
-    if (type.typeInfo != &typeid(*component)) return dynamic_cast<T*>(component);
-    const bool* known = type.casts.find(typeid(T));
-    const bool castable = known != nullptr ? *known : dynamic_cast<T*>(component) != nullptr;
-    if (known == nullptr) type.casts.remember(typeid(T), castable);
-    return castable ? static_cast<T*>(component) : nullptr;
-  } else {
-    return dynamic_cast<T*>(component);
-  }
+template <class T, class... Args>
+T& Entity::addComponent(Args&&... args) {
+  auto owned = std::make_unique<T>(std::forward<Args>(args)...);
+  T& ref = *owned;
+  attach(std::move(owned), componentTypeOf<T>());
+  return ref;
 }
-
-}  // namespace detail
 
 }  // namespace engine

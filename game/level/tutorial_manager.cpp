@@ -1,4 +1,4 @@
-#include "game/core/tutorial_manager.hpp"
+#include "game/level/tutorial_manager.hpp"
 
 namespace {
 
