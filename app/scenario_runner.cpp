@@ -19,6 +19,7 @@
 #include "game/core/level_manager.hpp"
 #include "game/core/save_data_managar.hpp"
 #include "game/core/tutorial_manager.hpp"
+#include "game/static_events.hpp"
 
 namespace island {
 
