@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "game/core/event_manager.hpp"
+#include "game/core/level_manager.hpp"
 #include "game/player/boost_data.hpp"
 #include "player_world.hpp"
 
