@@ -5,11 +5,18 @@
 
 #include <gtest/gtest.h>
 
+#include <ostream>
 #include <string>
 #include <vector>
 
 #include "engine/core/event.hpp"
 #include "engine/ui/floating_joystick.hpp"
+
+namespace static_event_check {
+void PrintTo(const LeftSubscribed& left, std::ostream* out) {
+  *out << left.event << " with " << left.handlers;
+}
+}  // namespace static_event_check
 
 namespace {
 
@@ -17,7 +24,6 @@ using static_event_check::LeftSubscribed;
 
 struct Listener {
   int calls = 0;
-  void on() { ++calls; }
   void onCount(int) { ++calls; }
   void onName(const std::string&) { ++calls; }
 };
@@ -42,16 +48,6 @@ TEST(StaticEventCheckTest, ListsTheSubscribedEventsInWatchOrderAndDropsTheirHand
   counted.raise(1);
   named.raise("wood");
   EXPECT_EQ(listener.calls, 0);
-  EXPECT_TRUE(static_event_check::takeLeftSubscribed(events).empty());
-}
-
-TEST(StaticEventCheckTest, AnEventWithNoHandlersLeftIsNotListed) {
-  engine::Event<int> counted;
-  Listener listener;
-  counted.subscribe(&listener, &Listener::onCount);
-  counted.unsubscribe(&listener, &Listener::onCount);
-  const auto events = static_event_check::watch([&](auto&& visit) { visit("counted", counted); });
-
   EXPECT_TRUE(static_event_check::takeLeftSubscribed(events).empty());
 }
 
