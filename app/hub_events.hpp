@@ -1,16 +1,14 @@
 #pragma once
-// The hub's events by name, for traces and scenario scripts, with their arguments as JSON.
+// How the arguments of hub events read from and write to JSON, for traces and scenario scripts.
+#include <concepts>
 #include <string>
 #include <string_view>
 #include <type_traits>
 
 #include "engine/content/codec.hpp"
-#include "engine/core/event.hpp"
-#include "engine/ui/floating_joystick.hpp"
 #include "game/core/event_manager.hpp"
-#include "game/level/level_data_so.hpp"
-#include "game/enemies/robber_animation_event.hpp"
 #include "game/core/outfit_data.hpp"
+#include "game/level/level_data_so.hpp"
 
 namespace island {
 
@@ -57,60 +55,5 @@ template <class T>
 concept ScriptableHubArg = requires(const engine::Json& j, T& v, std::string& e) {
   { HubArg<T>::read(j, v, e) } -> std::same_as<bool>;
 };
-
-// Calls visit(name, event) for every hub event, in declaration order, then the other statics.
-template <class Visit>
-void forEachHubEvent(Visit&& visit) {
-  visit("OnChangeTutorial", EventManager::OnChangeTutorial);
-  visit("OnActiveBoxInTutorial", EventManager::OnActiveBoxInTutorial);
-  visit("OnChangeTargetCamera", EventManager::OnChangeTargetCamera);
-  visit("OnLoadLevel", EventManager::OnLoadLevel);
-  visit("OnStartLevel", EventManager::OnStartLevel);
-  visit("OnFinishLevel", EventManager::OnFinishLevel);
-  visit("OnVictory", EventManager::OnVictory);
-  visit("OnChangeLevel", EventManager::OnChangeLevel);
-  visit("OnSpawnPlayer", EventManager::OnSpawnPlayer);
-  visit("OnActiveControlInPlayer", EventManager::OnActiveControlInPlayer);
-  visit("OnFelling", EventManager::OnFelling);
-  visit("OnPlayerTakeDamage", EventManager::OnPlayerTakeDamage);
-  visit("OnPlayerDied", EventManager::OnPlayerDied);
-  visit("OnGiveExpirience", EventManager::OnGiveExpirience);
-  visit("OnImprove", EventManager::OnImprove);
-  visit("OnBoost", EventManager::OnBoost);
-  visit("OnChest", EventManager::OnChest);
-  visit("OnUpdateOutfit", EventManager::OnUpdateOutfit);
-  visit("OnEnableOutfit", EventManager::OnEnableOutfit);
-  visit("OnUpdateResourceGUI", EventManager::OnUpdateResourceGUI);
-  visit("OnUpdateRareCristalGUI", EventManager::OnUpdateRareCristalGUI);
-  visit("OnActiveControlInEnemy", EventManager::OnActiveControlInEnemy);
-  visit("OnExplosionBomb", EventManager::OnExplosionBomb);
-  visit("OnTeleport", EventManager::OnTeleport);
-  visit("OnShip", EventManager::OnShip);
-  visit("OnLadder", EventManager::OnLadder);
-  visit("OnLocationEngening", EventManager::OnLocationEngening);
-  visit("OnBox", EventManager::OnBox);
-  visit("OnEndCameraMoveOnLocation", EventManager::OnEndCameraMoveOnLocation);
-  visit("OnShakeCameraInLocation", EventManager::OnShakeCameraInLocation);
-  visit("OnEndAnimationInLocation", EventManager::OnEndAnimationInLocation);
-  visit("OnDeathResourceT", EventManager::OnDeathResourceT);
-  visit("OnStartBuilding", EventManager::OnStartBuilding);
-  visit("OnActiveSelfHelpUI", EventManager::OnActiveSelfHelpUI);
-  visit("OnEndBuilding", EventManager::OnEndBuilding);
-  visit("OnActiveSelfShopUI", EventManager::OnActiveSelfShopUI);
-  visit("OnAvailableRareCrystal", EventManager::OnAvailableRareCrystal);
-  visit("OnQuestEnemy", EventManager::OnQuestEnemy);
-  visit("OnQuestLocation", EventManager::OnQuestLocation);
-  visit("OnQuestResource", EventManager::OnQuestResource);
-  visit("OnQuestTradesman", EventManager::OnQuestTradesman);
-  visit("OnQuest", EventManager::OnQuest);
-  visit("OnTapUIQuest", EventManager::OnTapUIQuest);
-  visit("OnTakeReward", EventManager::OnTakeReward);
-  visit("OnShadow", EventManager::OnShadow);
-  visit("OnTutorAccumulate", EventManager::OnTutorAccumulate);
-  // The other static events of the game, named after their classes.
-  visit("FloatingJoystick.OnTap", engine::FloatingJoystick::OnTap);
-  visit("RobberAnimationEvent.OnTakePrincess", RobberAnimationEvent::OnTakePrincess);
-  visit("RobberAnimationEvent.OnEndTakePrincess", RobberAnimationEvent::OnEndTakePrincess);
-}
 
 }  // namespace island

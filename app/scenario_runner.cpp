@@ -16,9 +16,9 @@
 #include "engine/ui/floating_joystick.hpp"
 #include "engine/ui/rect_transform.hpp"
 #include "engine/ui/toggle.hpp"
-#include "game/level/level_manager.hpp"
 #include "game/core/save_data_managar.hpp"
-#include "game/level/tutorial_manager.hpp"
+#include "game/run_state.hpp"
+#include "game/static_events.hpp"
 
 namespace island {
 
@@ -47,17 +47,6 @@ std::string text(const engine::Json& json) {
 const engine::Json* member(const engine::Json& step, const char* name) {
   auto it = step.find(name);
   return it == step.end() ? nullptr : &*it;
-}
-
-// A new run of the app forgets what lives for one run only.
-void resetRunState() {
-  TutorialManager::_isToCutDownTree = false;
-  TutorialManager::_isBoxingFilling = false;
-  TutorialManager::_isOpenLocation = false;
-  TutorialManager::_isOpenAccumulateShopTree = false;
-  TutorialManager::_isOpenAccumulateShopCrystal = false;
-  TutorialManager::_isRareCrystal = false;
-  LevelManager::isClearData = false;
 }
 
 template <class... A>
@@ -100,7 +89,8 @@ void ScenarioRunner::startRun() {
   heldPointer_.reset();
   trace_.reset();
   app_.reset();
-  resetRunState();
+  // A new run of the app forgets what lived for the last one only.
+  ResetRunState();
   app_ = std::make_unique<GameApp>(settings_);
   app_->loadContent();
   trace_ = std::make_unique<TraceWriter>(

@@ -5,6 +5,7 @@
 #include "app/hub_events.hpp"
 #include "engine/core/log.hpp"
 #include "game/core/save_data_managar.hpp"
+#include "game/static_events.hpp"
 #include "game/units/main.hpp"
 
 namespace island {

@@ -23,9 +23,9 @@
 #include "game/camera/camera_main.hpp"
 #include "game/camera/camera_move.hpp"
 #include "game/core/event_manager.hpp"
-#include "game/level/level_manager.hpp"
 #include "game/core/save_data_managar.hpp"
 #include "game/player/player_main.hpp"
+#include "game/run_state.hpp"
 
 namespace camera_test_support {
 
@@ -97,7 +97,7 @@ class CameraWorldTest : public ::testing::Test {
       : folder_(std::filesystem::temp_directory_path() /
                 ("island-camera-" + std::to_string(std::random_device{}()))) {
     SaveDataManagar::UseDataPath(folder_);
-    LevelManager::isClearData = false;
+    ResetRunState();
     config.speedForward = 100.0f;  // a whole step to the goal each frame
     config.endFieldOfView = 50.0f;
     config.speedZoom = 100.0f;

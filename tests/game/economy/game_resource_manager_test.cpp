@@ -21,6 +21,7 @@
 #include "game/core/event_manager.hpp"
 #include "game/level/level_manager.hpp"
 #include "game/core/save_data_managar.hpp"
+#include "game/run_state.hpp"
 #include "game/world/location_main.hpp"
 
 namespace {
@@ -65,7 +66,7 @@ class GameResourceManagerTest : public ::testing::Test {
     types_.record<RareCrystalConfigSO>();
     types_.record<LocationConfigSO>();
     SaveDataManagar::UseDataPath(root_ / "data");
-    LevelManager::isClearData = false;
+    ResetRunState();
     EventManager::OnUpdateResourceGUI.subscribe(this, &GameResourceManagerTest::onResource);
     EventManager::OnUpdateRareCristalGUI.subscribe(this, &GameResourceManagerTest::onCrystal);
     EventManager::OnActiveBoxInTutorial.subscribe(this, &GameResourceManagerTest::onTutorialBox);
@@ -76,7 +77,7 @@ class GameResourceManagerTest : public ::testing::Test {
     EventManager::OnUpdateResourceGUI.unsubscribe(this, &GameResourceManagerTest::onResource);
     EventManager::OnUpdateRareCristalGUI.unsubscribe(this, &GameResourceManagerTest::onCrystal);
     EventManager::OnActiveBoxInTutorial.unsubscribe(this, &GameResourceManagerTest::onTutorialBox);
-    LevelManager::isClearData = false;
+    ResetRunState();
     fs::remove_all(root_);
   }
 

@@ -19,7 +19,6 @@
 #include "engine/content/type_registry.hpp"
 #include "engine/core/runtime.hpp"
 #include "game/core/event_manager.hpp"
-#include "game/level/level_manager.hpp"
 #include "game/core/save_data_managar.hpp"
 #include "game/economy/debris_main.hpp"
 #include "game/economy/game_resource_manager.hpp"
@@ -32,6 +31,7 @@
 #include "game/pools/pool_manager.hpp"
 #include "game/pools/resource_dynamic_gui.hpp"
 #include "game/register_types.hpp"
+#include "game/run_state.hpp"
 
 namespace resource_test_support {
 
@@ -73,7 +73,7 @@ class ResourceWorldTest : public ::testing::Test {
 
   void SetUp() override {
     SaveDataManagar::UseDataPath(run_.root() / "save");
-    LevelManager::isClearData = false;
+    ResetRunState();
     copyAuthored();
     writeTestContent();
     ASSERT_TRUE(run_.start(kFrame));

@@ -11,6 +11,7 @@
 #include "game/level/bootstrap.hpp"
 #include "game/core/event_manager.hpp"
 #include "game/core/save_data_managar.hpp"
+#include "game/run_state.hpp"
 #include "game/world/location_main.hpp"
 
 namespace {
@@ -23,7 +24,7 @@ class LevelManagerTest : public ::testing::Test {
   void SetUp() override {
     root_ = fs::temp_directory_path() / ("island-level-" + std::to_string(std::random_device{}()));
     fs::create_directories(root_ / "content/worlds");
-    LevelManager::isClearData = false;
+    ResetRunState();
     EventManager::OnChangeLevel.subscribe(this, &LevelManagerTest::onChangeLevel);
     SaveDataManagar::OnSaved.subscribe(this, &LevelManagerTest::onSaved);
   }
@@ -31,7 +32,7 @@ class LevelManagerTest : public ::testing::Test {
     app_.reset();
     EventManager::OnChangeLevel.unsubscribe(this, &LevelManagerTest::onChangeLevel);
     SaveDataManagar::OnSaved.unsubscribe(this, &LevelManagerTest::onSaved);
-    LevelManager::isClearData = false;
+    ResetRunState();
     fs::remove_all(root_);
   }
 

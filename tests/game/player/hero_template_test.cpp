@@ -25,7 +25,6 @@
 #include "engine/ui/text.hpp"
 #include "game/core/event_manager.hpp"
 #include "game/core/layers.hpp"
-#include "game/level/level_manager.hpp"
 #include "game/core/save_data_managar.hpp"
 #include "game/player/outfit_main.hpp"
 #include "game/player/player_animation_event.hpp"
@@ -38,6 +37,7 @@
 #include "game/player/player_move.hpp"
 #include "game/pools/text_dynamic.hpp"
 #include "game/register_types.hpp"
+#include "game/run_state.hpp"
 
 namespace {
 
@@ -105,7 +105,7 @@ class HeroTemplateTest : public ::testing::Test {
     fs::create_directories(root_ / "content/worlds");
     std::ofstream(root_ / "content/worlds/W.json") << kWorld;
     SaveDataManagar::UseDataPath(root_ / "save");
-    LevelManager::isClearData = false;
+    ResetRunState();
 
     RegisterGameTypes(types_);
     types_.component<PlayerControl>();

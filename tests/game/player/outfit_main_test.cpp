@@ -6,8 +6,9 @@
 #include <string>
 #include <vector>
 
-#include "game/core/event_manager.hpp"
 #include "game/core/boost_data.hpp"
+#include "game/core/event_manager.hpp"
+#include "game/level/level_manager.hpp"
 #include "player_world.hpp"
 
 namespace {

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "game/core/event_manager.hpp"
+#include "game/level/level_manager.hpp"
 #include "hero_world.hpp"
 
 namespace {

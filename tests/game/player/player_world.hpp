@@ -14,10 +14,10 @@
 #include "../support/unit_world.hpp"
 #include "engine/core/runtime.hpp"
 #include "engine/services/analytics.hpp"
-#include "game/level/level_manager.hpp"
 #include "game/core/save_data_managar.hpp"
 #include "game/player/outfit_config_so.hpp"
 #include "game/player/ui_improve_config_so.hpp"
+#include "game/run_state.hpp"
 
 namespace player_test_support {
 
@@ -58,7 +58,7 @@ class PlayerWorldTest : public ::testing::Test {
       : folder_(std::filesystem::temp_directory_path() /
                 ("island-player-" + std::to_string(std::random_device{}()))) {
     SaveDataManagar::UseDataPath(folder_);
-    LevelManager::isClearData = false;
+    ResetRunState();
     engine::Services services;
     services.analytics = &analytics;
     runtime_.emplace(source_, services);
@@ -66,7 +66,7 @@ class PlayerWorldTest : public ::testing::Test {
 
   void TearDown() override {
     runtime_.reset();
-    LevelManager::isClearData = false;
+    ResetRunState();
     std::filesystem::remove_all(folder_);
   }
 

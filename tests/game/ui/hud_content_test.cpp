@@ -16,15 +16,15 @@
 #include "engine/render/sprite_renderer.hpp"
 #include "engine/ui/canvas.hpp"
 #include "game/core/event_manager.hpp"
-#include "game/first_mono_installer.hpp"
-#include "game/level/level_manager.hpp"
 #include "game/core/save_data_managar.hpp"
 #include "game/core/time_manager.hpp"
 #include "game/economy/game_resource_config_so.hpp"
 #include "game/economy/resource_config_so.hpp"
+#include "game/first_mono_installer.hpp"
 #include "game/player/outfit_config_so.hpp"
 #include "game/player/ui_improve_config_so.hpp"
 #include "game/pools/pool_manager.hpp"
+#include "game/run_state.hpp"
 #include "game/ui/ui_grade.hpp"
 #include "game/ui/ui_improve.hpp"
 #include "game/ui/ui_improve_control.hpp"
@@ -48,7 +48,7 @@ class HudContentTest : public ::testing::Test {
   void SetUp() override {
     root_ = fs::temp_directory_path() / ("island-hud-" + std::to_string(std::random_device{}()));
     SaveDataManagar::UseDataPath(root_ / "data");
-    LevelManager::isClearData = false;
+    ResetRunState();
     copyAuthored();
     writeWorld();
     types_.record<UIImproveConfigSO>();

@@ -7,7 +7,7 @@
 
 #include "engine/tween/tween_manager.hpp"
 #include "game/core/event_manager.hpp"
-#include "game/level/tutorial_manager.hpp"
+#include "game/run_state.hpp"
 #include "hud_world.hpp"
 
 namespace {
@@ -18,7 +18,7 @@ class UIPlayerTest : public HudWorldTest {
  protected:
   void SetUp() override {
     EventManager::OnActiveControlInPlayer.subscribe(this, &UIPlayerTest::onControl);
-    TutorialManager::_isRareCrystal = false;
+    ResetRunState();
   }
   void TearDown() override {
     EventManager::OnActiveControlInPlayer.unsubscribe(this, &UIPlayerTest::onControl);

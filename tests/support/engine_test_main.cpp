@@ -1,0 +1,12 @@
+// engine_tests' main. The engine's only static event is the floating joystick's tap; the game's
+// are out of this program's sight and watched by game_tests.
+#include <utility>
+
+#include "engine/ui/floating_joystick.hpp"
+#include "static_event_check.hpp"
+
+int main(int argc, char** argv) {
+  auto events = static_event_check::watch(
+      [](auto&& visit) { visit("FloatingJoystick.OnTap", engine::FloatingJoystick::OnTap); });
+  return static_event_check::runAllTests(argc, argv, std::move(events));
+}
