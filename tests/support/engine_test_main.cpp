@@ -1,5 +1,5 @@
-// engine_tests' main. The engine's only static event is the floating joystick's tap; the game's
-// are out of this program's sight and watched by game_tests.
+// The main of the engine-level test programs (engine_tests, frontend_tests). The engine's only
+// static event is the floating joystick's tap; the game's are watched by game_tests.
 #include <utility>
 
 #include "engine/ui/floating_joystick.hpp"
