@@ -2,10 +2,14 @@
 
 #include <algorithm>
 
-#include "game/core/event_manager.hpp"
-#include "game/level/level_manager.hpp"
 #include "engine/content/ref_codec.hpp"
+#include "game/core/event_manager.hpp"
 #include "game/core/save_data_managar.hpp"
+
+// Every save owner obeys the level manager's clear-data switch, and the tutorial's first need is
+// a location's record: the two places the inventory reaches up.
+#include "game/level/level_manager.hpp"
+#include "game/world/location_config_so.hpp"
 
 namespace {
 

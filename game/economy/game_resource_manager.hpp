@@ -17,7 +17,8 @@
 #include "game/economy/game_resource.hpp"
 #include "game/economy/game_resource_config_so.hpp"
 #include "game/economy/rare_crystal_config_so.hpp"
-#include "game/world/location_config_so.hpp"
+
+class LocationConfigSO;
 
 class GameResourceManager : public engine::Component {
  public:

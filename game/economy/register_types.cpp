@@ -16,6 +16,9 @@
 #include "game/economy/resource_main.hpp"
 #include "game/economy/resource_visual.hpp"
 
+// The inventory's tutorial record is a location's.
+#include "game/world/location_config_so.hpp"
+
 void RegisterEconomyTypes(engine::TypeRegistry& types) {
   types.record<GameResourceConfigSO>();
   types.record<RareCrystalConfigSO>();

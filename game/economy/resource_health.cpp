@@ -4,10 +4,13 @@
 #include <limits>
 
 #include "engine/core/transform.hpp"
+#include "game/economy/debris_main.hpp"
 #include "game/economy/game_resource_manager.hpp"
 #include "game/economy/resource_visual.hpp"
-#include "game/player/player_move.hpp"
 #include "game/pools/pool_manager.hpp"
+
+// Debris flies to wherever the hero stands now, which only his movement knows.
+#include "game/player/player_move.hpp"
 
 namespace {
 

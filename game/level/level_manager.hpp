@@ -14,6 +14,7 @@ class LevelManager : public engine::Component {
  public:
   struct Data {
     std::string sceneName;
+    // True once the tutorial is finished (the saved name says the opposite, and saves rely on it).
     bool isTutorial = false;
     int levelNumber = 0;
 

@@ -45,8 +45,9 @@ class Move : public BaseUnitComponent::Move {
 class ObjectGUI : public BaseUnitComponent::ObjectGUI {
  public:
   static constexpr auto fields() {
-    return std::tuple_cat(BaseUnitComponent::ObjectGUI::fields(),
-                          std::tuple{engine::field("_dynamicComponent", &ObjectGUI::_dynamicComponent)});
+    return std::tuple_cat(
+        BaseUnitComponent::ObjectGUI::fields(),
+        std::tuple{engine::field("_dynamicComponent", &ObjectGUI::_dynamicComponent)});
   }
 
  protected:

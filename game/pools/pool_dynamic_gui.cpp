@@ -3,6 +3,11 @@
 #include "engine/core/world.hpp"
 #include "game/core/event_manager.hpp"
 
+// A pool makes, parks and hands out its kind of piece, so it knows the pieces of the subsystems
+// above it.
+#include "game/economy/debris_main.hpp"
+#include "game/ui/ui_resource_move.hpp"
+
 namespace {
 
 TypeText textKeyOf(const TextDynamicMain& text) {

@@ -6,16 +6,19 @@
 
 #include <glm/vec3.hpp>
 
+#include "engine/content/fields.hpp"
 #include "engine/core/component.hpp"
 #include "engine/core/ref.hpp"
 #include "engine/di/container.hpp"
 #include "engine/render/sprite.hpp"
 #include "game/core/enums.hpp"
-#include "game/economy/debris_main.hpp"
 #include "game/pools/parked_queue.hpp"
 #include "game/pools/resource_dynamic_gui.hpp"
 #include "game/pools/text_dynamic.hpp"
-#include "game/ui/ui_resource_move.hpp"
+
+// The pieces are declared only: the pool's source file knows them.
+class DebrisMain;
+class UIResourceMove;
 
 class PoolDynamicGUI : public engine::Component {
  public:

@@ -3,6 +3,11 @@
 #include "game/core/event_manager.hpp"
 #include "game/pools/keyed_template_pool.hpp"
 
+// A pool makes, parks and hands out its kind of piece, so it knows the pieces of the subsystems
+// above it.
+#include "game/economy/game_resource_component.hpp"
+#include "game/economy/rare_crystal_main.hpp"
+
 void PoolGameResource::onEnable() {
   EventManager::OnLoadLevel.subscribe(this, &PoolGameResource::Clear);
 }

@@ -7,13 +7,18 @@
 
 #include <glm/vec3.hpp>
 
+#include "engine/content/fields.hpp"
 #include "engine/core/component.hpp"
 #include "engine/core/ref.hpp"
 #include "engine/di/container.hpp"
 #include "game/core/enums.hpp"
-#include "game/economy/game_resource_component.hpp"
-#include "game/economy/rare_crystal_main.hpp"
 #include "game/pools/parked_queue.hpp"
+
+// The pieces are declared only: the pool's source file knows them.
+namespace GameResourceComponent {
+class Main;
+}
+class RareCrystalMain;
 
 class PoolGameResource : public engine::Component {
  public:

@@ -3,6 +3,10 @@
 #include "game/core/event_manager.hpp"
 #include "game/pools/keyed_template_pool.hpp"
 
+// A pool makes, parks and hands out its kind of piece, so it knows the pieces of the subsystems
+// above it.
+#include "game/enemies/projectile_main.hpp"
+
 void PoolProjectile::onEnable() {
   EventManager::OnLoadLevel.subscribe(this, &PoolProjectile::Clear);
 }

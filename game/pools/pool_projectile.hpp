@@ -3,12 +3,15 @@
 #include <tuple>
 #include <vector>
 
+#include "engine/content/fields.hpp"
 #include "engine/core/component.hpp"
 #include "engine/core/ref.hpp"
 #include "engine/di/container.hpp"
 #include "game/core/enums.hpp"
-#include "game/enemies/projectile_main.hpp"
 #include "game/pools/parked_queue.hpp"
+
+// The pieces are declared only: the pool's source file knows them.
+class ProjectileMain;
 
 class PoolProjectile : public engine::Component {
  public:

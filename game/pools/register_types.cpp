@@ -11,6 +11,13 @@
 #include "game/pools/resource_dynamic_gui.hpp"
 #include "game/pools/text_dynamic.hpp"
 
+// The pools' authored templates are pieces of the subsystems above them.
+#include "game/economy/debris_main.hpp"
+#include "game/economy/game_resource_component.hpp"
+#include "game/economy/rare_crystal_main.hpp"
+#include "game/enemies/projectile_main.hpp"
+#include "game/ui/ui_resource_move.hpp"
+
 void RegisterPoolTypes(engine::TypeRegistry& types) {
   types.record<ResourceDynamicGUIConfigSO>();
   types.record<TextDynamicGUIConfigSO>();

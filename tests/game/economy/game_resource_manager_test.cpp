@@ -19,9 +19,10 @@
 #include "engine/core/runtime.hpp"
 #include "engine/render/sprite.hpp"
 #include "game/core/event_manager.hpp"
-#include "game/level/level_manager.hpp"
 #include "game/core/save_data_managar.hpp"
+#include "game/level/level_manager.hpp"
 #include "game/run_state.hpp"
+#include "game/world/location_config_so.hpp"
 #include "game/world/location_main.hpp"
 
 namespace {

@@ -6,6 +6,9 @@
 #include "engine/render/light.hpp"
 #include "engine/render/mesh_renderer.hpp"
 #include "game/core/event_manager.hpp"
+#include "game/economy/debris_main.hpp"
+#include "game/economy/rare_crystal_main.hpp"
+#include "game/enemies/projectile_main.hpp"
 #include "pool_world.hpp"
 
 namespace {

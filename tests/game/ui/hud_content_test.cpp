@@ -18,6 +18,7 @@
 #include "game/core/event_manager.hpp"
 #include "game/core/save_data_managar.hpp"
 #include "game/core/time_manager.hpp"
+#include "game/economy/debris_main.hpp"
 #include "game/economy/game_resource_config_so.hpp"
 #include "game/economy/resource_config_so.hpp"
 #include "game/first_mono_installer.hpp"
