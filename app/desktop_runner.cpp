@@ -6,6 +6,7 @@
 #include <iostream>
 #include <memory>
 
+#include "engine/core/error_policy.hpp"
 #include "frontend/desktop_frontend.hpp"
 #include "frontend/haptics/sdl_vibration.hpp"
 
@@ -55,8 +56,7 @@ int runDesktop(const DesktopOptions& options) {
   std::unique_ptr<engine::VibrationService> rumble;
   GameApp app(options.app);
   if (!app.loadContent()) {
-    std::cerr << "island: the content has problems; run island --check-content\n";
-    return 1;
+    engine::failStartup("the content has problems", "run island --check-content");
   }
   frontend::FrontendOptions frontendOptions;
   frontendOptions.windowSize = options.windowSize;
