@@ -7,10 +7,13 @@
 #include "app/desktop_runner.hpp"
 #include "app/headless_runner.hpp"
 #include "app/scenario_runner.hpp"
+#include "engine/core/error_policy.hpp"
 
 namespace island {
 
-int runFromCommandLine(int argc, char** argv) {
+namespace {
+
+int run(int argc, char** argv) {
   CLI::App cli{"Island: a gathering and action game on an island"};
   HeadlessOptions options;
   bool checkContent = false;
@@ -47,10 +50,7 @@ int runFromCommandLine(int argc, char** argv) {
     DesktopOptions desktop;
     desktop.app = options.app;
     const auto size = parseWindowSize(windowText);
-    if (!size) {
-      std::cerr << "island: --window wants WIDTHxHEIGHT, e.g. 540x960\n";
-      return 2;
-    }
+    if (!size) engine::failStartup("--window wants WIDTHxHEIGHT", "give it e.g. 540x960", 2);
     desktop.windowSize = *size;
     desktop.fullscreen = fullscreen;
     desktop.screenshot = screenshot;
@@ -61,6 +61,17 @@ int runFromCommandLine(int argc, char** argv) {
     std::cout << "island: no window could be opened; running headless\n";
   }
   return runHeadless(options);
+}
+
+}  // namespace
+
+int runFromCommandLine(int argc, char** argv) {
+  try {
+    return run(argc, argv);
+  } catch (const engine::StartupFailure& failure) {
+    std::cerr << "island: " << failure.what() << '\n';
+    return failure.exitCode();
+  }
 }
 
 }  // namespace island

@@ -6,6 +6,7 @@
 #include <iostream>
 #include <memory>
 
+#include "engine/core/error_policy.hpp"
 #include "frontend/desktop_frontend.hpp"
 #include "frontend/haptics/sdl_vibration.hpp"
 
@@ -49,15 +50,13 @@ std::optional<glm::ivec2> parseWindowSize(std::string_view text) {
 
 int runDesktop(const DesktopOptions& options) {
   const bool capturing = !options.screenshot.empty();
-  // Declared before the game so that it is destroyed after it: the worlds' sound sources talk
-  // to the frontend's audio device until the very end.
+  // Declared before the game so that they are destroyed after it: the worlds' sound sources talk
+  // to the frontend's audio device until the very end, and vibrations may go to the rumble device.
   std::unique_ptr<frontend::DesktopFrontend> frontend;
-  // Likewise for the rumble device the game's vibrations may go to.
   std::unique_ptr<engine::VibrationService> rumble;
   GameApp app(options.app);
   if (!app.loadContent()) {
-    std::cerr << "island: the content has problems; run island --check-content\n";
-    return 1;
+    engine::failStartup("the content has problems", "run island --check-content");
   }
   frontend::FrontendOptions frontendOptions;
   frontendOptions.windowSize = options.windowSize;
@@ -73,10 +72,10 @@ int runDesktop(const DesktopOptions& options) {
     return kNoWindow;
   }
   frontend->toggles().canvasText = !options.hideCanvasText;
-  frontend->attach(app.runtime());
   // Without a device that can rumble the app's counting vibration stays.
   rumble = frontend::openSdlVibration();
-  if (rumble) app.runtime().services().vibration = rumble.get();
+  app.useDevices({.audio = &frontend->audio(), .ads = &frontend->ads(), .vibration = rumble.get()});
+  frontend->attach(app.runtime());
   frontend->setDebugActions({[&app] {
                                if (app.world() != nullptr)
                                  app.runtime().loadWorld(app.world()->name());

@@ -25,8 +25,9 @@ struct DesktopOptions {
   bool hideCanvasText = false;
 };
 
-// Exit codes: 0 done, 1 broken content or a screenshot that could not be written, 2 no window
-// could be opened (no display) — the caller may fall back to the headless runner.
+// Exit codes: 0 done, 1 a screenshot that could not be written, 2 no window could be opened (no
+// display) — the caller may fall back to the headless runner. Broken content fails start-up
+// (engine::StartupFailure).
 inline constexpr int kNoWindow = 2;
 int runDesktop(const DesktopOptions& options);
 

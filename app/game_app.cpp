@@ -1,7 +1,7 @@
 #include "app/game_app.hpp"
 
+#include "engine/core/error_policy.hpp"
 #include "engine/core/log.hpp"
-#include "engine/services/service_settings.hpp"
 #include "engine/storage/data_folder.hpp"
 #include "game/core/save_data_managar.hpp"
 #include "game/register_types.hpp"
@@ -10,35 +10,28 @@ namespace island {
 
 namespace fs = std::filesystem;
 
-GameApp::GameApp(AppSettings settings)
-    : settings_(std::move(settings)), library_(types_), source_(library_) {
-  RegisterGameTypes(types_);
-  settings_.dataDir = engine::resolveDataFolder(settings_.dataDir);
+namespace {
+
+// The services read their identifiers from the data folder, so it is settled first.
+AppSettings withDataFolder(AppSettings settings) {
+  settings.dataDir = engine::resolveDataFolder(settings.dataDir);
   std::string error;
-  if (!engine::ensureFolder(settings_.dataDir, error)) {
-    engine::log::error("The data folder {} cannot be made: {}", settings_.dataDir.string(), error);
+  if (!engine::ensureFolder(settings.dataDir, error)) {
+    engine::log::error("The data folder {} cannot be made: {}", settings.dataDir.string(), error);
   }
+  return settings;
+}
+
+}  // namespace
+
+GameApp::GameApp(AppSettings settings)
+    : settings_(withDataFolder(std::move(settings))),
+      library_(types_),
+      source_(library_),
+      services_(settings_) {
+  RegisterGameTypes(types_);
   SaveDataManagar::UseDataPath(settings_.dataDir);
-  // Identifiers of the outside services live in the data folder, never in the program.
-  const engine::ServiceSettings serviceSettings =
-      engine::loadServiceSettings(engine::serviceSettingsFile(settings_.dataDir));
-  ads_.setUnitId(serviceSettings.rewardedVideoUnitId);
-  analytics_ = settings_.analytics;
-  if (analytics_ == nullptr) {
-    auto lines =
-        std::make_unique<engine::JsonLinesAnalytics>(settings_.dataDir / "analytics.jsonl");
-    lines->setDestination(serviceSettings.analyticsKey, serviceSettings.analyticsEndpoint);
-    analytics_ = lines.get();
-    ownedAnalytics_ = std::move(lines);
-  }
-  engine::Services services;
-  services.analytics = analytics_;
-  services.ads = &ads_;
-  services.reachability = &reachability_;
-  services.vibration = &vibration_;
-  services.audio = &audio_;
-  services.cacheFolder = settings_.dataDir / "cache";
-  runtime_ = std::make_unique<engine::Runtime>(source_, services);
+  runtime_ = std::make_unique<engine::Runtime>(source_, services_.services());
   runtime_->random().seed(settings_.seed);
 }
 
@@ -51,6 +44,12 @@ bool GameApp::loadContent() {
   const bool ok = library_.load(settings_.contentDir);
   for (const auto& problem : library_.problems()) engine::log::error("{}", problem.text());
   return ok;
+}
+
+void GameApp::useDevices(const ServiceDevices& devices) {
+  if (!ISLAND_INVARIANT(runtime_->world() == nullptr && !runtime_->pendingWorld())) return;
+  services_.useDevices(devices);
+  runtime_->services() = services_.services();
 }
 
 void GameApp::start() {

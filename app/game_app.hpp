@@ -1,32 +1,17 @@
 #pragma once
 // The game as one object: content, outside services and the runtime, wired together. The desktop
 // loop, the headless runner, scenarios and tests all drive it the same way.
-#include <cstdint>
 #include <filesystem>
 #include <memory>
-#include <string>
 
+#include "app/app_services.hpp"
+#include "app/app_settings.hpp"
 #include "app/content_world_source.hpp"
-#include "engine/audio/silent_audio_device.hpp"
 #include "engine/content/content_library.hpp"
 #include "engine/content/type_registry.hpp"
 #include "engine/core/runtime.hpp"
-#include "engine/services/ads.hpp"
-#include "engine/services/analytics.hpp"
-#include "engine/services/reachability.hpp"
-#include "engine/services/vibration.hpp"
 
 namespace island {
-
-struct AppSettings {
-  std::filesystem::path contentDir;
-  std::filesystem::path dataDir;  // empty: the per-user data folder
-  std::string startWorld = "Start";
-  bool clearData = false;
-  std::uint32_t seed = 1;  // of the game's random source, so runs repeat
-  // Tests pass a memory sink; otherwise analytics go to a JSON-lines file in the data folder.
-  engine::AnalyticsService* analytics = nullptr;
-};
 
 class GameApp {
  public:
@@ -35,10 +20,13 @@ class GameApp {
 
   // Loads the content; false (with the problems logged) when it is broken.
   bool loadContent();
+  // A front end's real devices in place of the headless stand-ins. Only before start(): the
+  // worlds keep the devices they started with.
+  void useDevices(const ServiceDevices& devices);
   // Starts (or starts again) from the start world.
   void start();
   void frame(float seconds) {
-    ads_.tick();  // a video's answer arrives on a later frame, also while the game is paused
+    services_.tick();  // a video's answer arrives on a later frame, also while the game is paused
     runtime_->frame(seconds);
   }
   void runFrames(int count, float seconds) {
@@ -48,8 +36,8 @@ class GameApp {
   engine::Runtime& runtime() { return *runtime_; }
   engine::World* world() { return runtime_->world(); }
   engine::ContentLibrary& content() { return library_; }
-  engine::AnalyticsService& analytics() { return *analytics_; }
-  engine::FakeAds& ads() { return ads_; }
+  AppServices& services() { return services_; }
+  engine::AnalyticsService& analytics() { return services_.analytics(); }
   const AppSettings& settings() const { return settings_; }
   std::filesystem::path saveFolder() const;
 
@@ -61,12 +49,7 @@ class GameApp {
   engine::TypeRegistry types_;
   engine::ContentLibrary library_;
   ContentWorldSource source_;
-  std::unique_ptr<engine::AnalyticsService> ownedAnalytics_;
-  engine::AnalyticsService* analytics_ = nullptr;
-  engine::SystemReachability reachability_;
-  engine::FakeAds ads_;
-  engine::CountingVibration vibration_;
-  engine::SilentAudioDevice audio_;
+  AppServices services_;
   std::unique_ptr<engine::Runtime> runtime_;
 };
 

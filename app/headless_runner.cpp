@@ -6,22 +6,22 @@
 #include <optional>
 
 #include "app/trace_writer.hpp"
+#include "engine/core/error_policy.hpp"
 
 namespace island {
 
 int runHeadless(HeadlessOptions options) {
   GameApp app(options.app);
   if (!app.loadContent()) {
-    std::cerr << "island: the content has problems; run island --check-content\n";
-    return 1;
+    engine::failStartup("the content has problems", "run island --check-content");
   }
   std::ofstream traceFile;
   std::optional<TraceWriter> trace;
   if (!options.traceFile.empty()) {
     traceFile.open(options.traceFile, std::ios::trunc);
     if (!traceFile) {
-      std::cerr << "island: cannot write the trace file " << options.traceFile << '\n';
-      return 1;
+      engine::failStartup("cannot write the trace file " + options.traceFile,
+                          "give --trace a file in a folder that exists and can be written");
     }
     trace.emplace(app,
                   [&traceFile](const engine::Json& line) { traceFile << line.dump() << '\n'; });

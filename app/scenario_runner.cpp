@@ -8,6 +8,7 @@
 #include <glm/geometric.hpp>
 
 #include "app/hub_events.hpp"
+#include "engine/core/error_policy.hpp"
 #include "engine/core/world.hpp"
 #include "engine/storage/data_folder.hpp"
 #include "engine/storage/save_folder.hpp"
@@ -377,17 +378,14 @@ std::string ScenarioRunner::check(const engine::Json& step) {
 }
 
 int runScenarioFile(const std::string& file, const HeadlessOptions& options) {
+  // Exit status 2, not 1: the scenario did not run, which is not the same as failing it.
   std::ifstream in(file);
-  if (!in) {
-    std::cerr << "island: cannot read the scenario " << file << '\n';
-    return 2;
-  }
+  if (!in) engine::failStartup("cannot read the scenario " + file, "check the --script path", 2);
   std::stringstream content;
   content << in.rdbuf();
   const engine::Json scenario = engine::Json::parse(content.str(), nullptr, false);
   if (scenario.is_discarded()) {
-    std::cerr << "island: " << file << " is not valid JSON\n";
-    return 2;
+    engine::failStartup(file + " is not valid JSON", "fix the scenario file", 2);
   }
   AppSettings settings = options.app;
   settings.dataDir = engine::resolveDataFolder(settings.dataDir);

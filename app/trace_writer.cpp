@@ -52,9 +52,8 @@ void TraceWriter::tapUnits(engine::World& world) {
   }
 }
 
-TraceWriter::TraceWriter(GameApp& app, Sink sink)
-    : app_(&app), inner_(app.runtime().services().analytics), sink_(std::move(sink)) {
-  app.runtime().services().analytics = this;
+TraceWriter::TraceWriter(GameApp& app, Sink sink) : app_(&app), sink_(std::move(sink)) {
+  app.services().analytics().setObserver(&analytics_);
   forEachHubEvent([&](std::string_view name, auto& event) {
     taps_.push_back(std::unique_ptr<Tap>(new HubTap(*this, name, event)));
   });
@@ -73,7 +72,7 @@ TraceWriter::~TraceWriter() {
   app_->runtime().onWorldBuilt = nullptr;
   app_->runtime().onFrameEnd = nullptr;
   units_.clear();
-  app_->runtime().services().analytics = inner_;
+  app_->services().analytics().setObserver(nullptr);
   taps_.clear();
 }
 
@@ -85,25 +84,19 @@ void TraceWriter::write(engine::Json line) {
   if (sink_) sink_(line);
 }
 
-void TraceWriter::customEvent(std::string_view name, const engine::AnalyticsParams& params,
-                              bool flush) {
+void TraceWriter::AnalyticsTap::customEvent(std::string_view name,
+                                            const engine::AnalyticsParams& params, bool flush) {
   engine::Json values = engine::Json::object();
   for (const auto& [key, value] : params) {
     std::visit([&](const auto& v) { values[key] = v; }, value);
   }
-  write({{"t", "analytics"}, {"name", name}, {"params", values}, {"flush", flush}});
-  if (inner_ != nullptr) inner_->customEvent(name, params, flush);
+  writer_->write({{"t", "analytics"}, {"name", name}, {"params", values}, {"flush", flush}});
 }
 
-void TraceWriter::report(std::string_view message, std::string_view jsonText) {
-  write({{"t", "report"},
-         {"name", message},
-         {"json", engine::Json::parse(jsonText, nullptr, false)}});
-  if (inner_ != nullptr) inner_->report(message, jsonText);
-}
-
-void TraceWriter::flush() {
-  if (inner_ != nullptr) inner_->flush();
+void TraceWriter::AnalyticsTap::report(std::string_view message, std::string_view jsonText) {
+  writer_->write({{"t", "report"},
+                  {"name", message},
+                  {"json", engine::Json::parse(jsonText, nullptr, false)}});
 }
 
 }  // namespace island

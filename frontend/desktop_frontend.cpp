@@ -82,12 +82,10 @@ void DesktopFrontend::attach(engine::Runtime& runtime) {
     };
   };
   chain(runtime.onWorldBuilt, [parts](engine::World& world) {
-    world.container().bind<engine::AudioDevice>(&parts->audio);
     world.system<engine::CanvasSystem>().setScreenSize(glm::vec2(parts->window->drawableSize()));
   });
   chain(runtime.onInput, [parts](engine::World& world) { parts->input(world); });
   chain(runtime.onRender, [parts](engine::World& world) { parts->render(world); });
-  runtime.services().ads = &parts->ads;
 }
 
 engine::AudioDevice& DesktopFrontend::audio() {

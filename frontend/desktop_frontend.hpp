@@ -43,12 +43,14 @@ class DesktopFrontend {
   DesktopFrontend(const DesktopFrontend&) = delete;
   DesktopFrontend& operator=(const DesktopFrontend&) = delete;
 
-  // Joins the runtime's frame: every world gets this audio device and the window's size before
-  // it starts, input reaches each frame's input phase and the frame is drawn in its render
-  // phase. Hooks already set stay and run first. The runtime's worlds must be gone before the
-  // frontend is, since their sound sources talk to its device.
+  // Joins the runtime's frame: every world gets the window's size before it starts, input
+  // reaches each frame's input phase and the frame is drawn in its render phase. Hooks already
+  // set stay and run first.
   void attach(engine::Runtime& runtime);
 
+  // The devices this front end brings: the speakers and the rewarded-video panel. Which services
+  // the game uses is the app's choice; a runtime that uses these must have no world left when
+  // the front end goes, since sound sources talk to the speakers until their world unloads.
   engine::AudioDevice& audio();
   engine::AdsService& ads();
 

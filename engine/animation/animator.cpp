@@ -4,7 +4,7 @@
 
 #include "engine/animation/animation_world.hpp"
 #include "engine/core/entity.hpp"
-#include "engine/core/log.hpp"
+#include "engine/core/error_policy.hpp"
 #include "engine/core/world.hpp"
 
 namespace engine {
@@ -16,7 +16,7 @@ AnimatorParameter* Animator::find(std::string_view name, AnimatorParameterType t
   }
   if (std::find(warned_.begin(), warned_.end(), name) == warned_.end()) {
     warned_.emplace_back(name);
-    log::warn("{}: the animator has no parameter '{}' of that kind; ignored", describe(), name);
+    reportBadData(describe(), "the animator has no parameter '{}' of that kind; ignored", name);
   }
   return nullptr;
 }
@@ -80,8 +80,8 @@ void Animator::bindController() {
   if (controller_ != nullptr) {
     parameters_ = controller_->parameters;
     if (!controller_->playable()) {
-      log::warn("{}: controller '{}' has no states or was never linked; nothing plays", describe(),
-                controller_->id());
+      reportBadData(describe(), "controller '{}' has no states or was never linked; nothing plays",
+                    controller_->id());
     }
   }
   rewind();

@@ -7,8 +7,8 @@
 
 #include "engine/animation/animator.hpp"
 #include "engine/core/entity.hpp"
+#include "engine/core/error_policy.hpp"
 #include "engine/core/guarded.hpp"
-#include "engine/core/log.hpp"
 
 namespace engine {
 
@@ -192,8 +192,8 @@ void Animator::sendEvent(const std::string& method) {
     return;
   }
   unreceivedEvents_.push_back(method);
-  log::warn("{}: no component of the entity has a method '{}' for the clip event", describe(),
-            method);
+  reportBadData(describe(), "no component of the entity has a method '{}' for the clip event",
+                method);
 }
 
 void Animator::resolveChannelTargets() {
@@ -207,8 +207,9 @@ void Animator::resolveChannelTargets() {
         channelTargets_[state.firstChannel + c] = &target->transform();
       } else if (!warnedMissingChannel_ && !channel.path.empty()) {
         warnedMissingChannel_ = true;
-        log::warn("{}: state '{}' poses '{}', which is not a child of the animator's entity",
-                  describe(), state.name, channel.path);
+        reportBadData(describe(),
+                      "state '{}' poses '{}', which is not a child of the animator's entity",
+                      state.name, channel.path);
       }
     }
   }

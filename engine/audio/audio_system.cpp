@@ -10,7 +10,7 @@ namespace engine {
 AudioSystem::AudioSystem(World& world) : world_(&world) {}
 
 // Chosen lazily so that a binding made by an installer is seen even when this system was made
-// before the world started; otherwise the app's device, otherwise a silent one of its own.
+// before the world started; otherwise the runtime's device, otherwise a silent one of its own.
 AudioDevice& AudioSystem::device() {
   if (device_ == nullptr) {
     device_ = world_->container().resolve<AudioDevice>();

@@ -1,8 +1,9 @@
 #pragma once
-// A world's door to the audio device and its global volume. The device is the one bound in the
-// world's container (the app binds its device there before the world starts); a world without one
-// gets a silent device of its own, whose global volume then lasts only as long as the world.
-// A bound device must outlive the world: sources stop their sounds when the world unloads.
+// A world's door to the audio device and its global volume. The device is the runtime's
+// (Services::audio, which the app chooses); a device bound in the world's container takes its
+// place, as worlds built by hand in tests do; a world with neither gets a silent device of its
+// own, whose global volume then lasts only as long as the world. The device must outlive the
+// world: sources stop their sounds when the world unloads.
 #include "engine/audio/audio_device.hpp"
 #include "engine/audio/silent_audio_device.hpp"
 #include "engine/core/world_system.hpp"

@@ -5,6 +5,7 @@
 #include <sstream>
 
 #include "engine/content/entity_reader.hpp"
+#include "engine/core/error_policy.hpp"
 #include "engine/core/log.hpp"
 
 namespace engine {
@@ -331,7 +332,7 @@ bool ContentLibrary::buildWorld(std::string_view name, World& world) {
     }
   }
   resolve(reader.references(), source.file, roots, problems);
-  for (const ContentProblem& p : problems) log::warn("{}", p.text());
+  for (const ContentProblem& p : problems) reportBadData(p.place(), p.message);
   return problems.empty();
 }
 

@@ -9,10 +9,10 @@ struct ContentProblem {
   std::string pointer;
   std::string message;
 
+  // "file:pointer".
+  std::string place() const { return file + ":" + (pointer.empty() ? "/" : pointer); }
   // "file:pointer: message", as the content check prints it.
-  std::string text() const {
-    return file + ":" + (pointer.empty() ? "/" : pointer) + ": " + message;
-  }
+  std::string text() const { return place() + ": " + message; }
 };
 
 }  // namespace engine

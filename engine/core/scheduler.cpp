@@ -4,8 +4,8 @@
 
 #include "engine/core/component_type.hpp"
 #include "engine/core/component.hpp"
+#include "engine/core/error_policy.hpp"
 #include "engine/core/guarded.hpp"
-#include "engine/core/log.hpp"
 #include "engine/core/time.hpp"
 
 namespace engine {
@@ -184,7 +184,7 @@ void Scheduler::resumeFrame() {
       const std::string method = delayed_[i].method;
       guarded(*owner, "delayed call", [&] {
         if (!owner->type().invoke(*owner, method)) {
-          log::warn("{} has no method '{}' to call", owner->describe(), method);
+          reportBadData(owner->describe(), "no method '{}' for the delayed call", method);
         }
       });
     }

@@ -4,6 +4,7 @@
 #include <unordered_set>
 
 #include "engine/core/component_type.hpp"
+#include "engine/core/error_policy.hpp"
 #include "engine/core/guarded.hpp"
 #include "engine/core/runtime.hpp"
 
@@ -154,10 +155,9 @@ Entity& World::instantiate(const Entity& source, Entity* parent, bool inject) {
     table[&from.transform_] = &to.transform_;
     for (const auto& c : from.components_) {
       const ComponentType& type = c->type();
-      if (type.create == nullptr) {
-        log::error("{}: type {} cannot be copied", from.path(), type.name);
-        continue;
-      }
+      // Content only makes types it can make again; one added with constructor arguments cannot
+      // be copied and is left out of the copy.
+      if (!ISLAND_INVARIANT(type.create != nullptr)) continue;
       Component& copy = to.addComponent(type.create(), type);
       copy.enabled_ = c->enabled_;
       table[c.get()] = &copy;

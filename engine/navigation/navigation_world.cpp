@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "engine/core/error_policy.hpp"
 #include "engine/core/log.hpp"
 #include "engine/core/runtime.hpp"
 #include "engine/core/time.hpp"
@@ -17,6 +18,15 @@
 #include "engine/storage/data_folder.hpp"
 
 namespace engine {
+
+namespace {
+
+// How a world is named in warnings about its navigation.
+std::string placeOf(const World& world) {
+  return fmt::format("World '{}'", world.name());
+}
+
+}  // namespace
 
 NavigationWorld::NavigationWorld(World& world) : world_(&world) {}
 
@@ -72,12 +82,12 @@ void NavigationWorld::startBuild() {
 void NavigationWorld::startBuild(bool readCache) {
   buildStarted_ = true;
   if (surface_ == nullptr) {
-    log::warn("World '{}' has no NavMeshSurface; no navigation mesh is built", world_->name());
+    reportBadData(placeOf(*world_), "has no NavMeshSurface; no navigation mesh is built");
     return;
   }
   std::vector<std::string> problems;
   settings_ = sanitised(surface_->settings, problems);
-  for (const std::string& problem : problems) log::warn("{}: {}", surface_->describe(), problem);
+  for (const std::string& problem : problems) reportBadData(surface_->describe(), problem);
 
   NavGeometry geometry;
   for (const NavMeshSource* source : sources_) {
@@ -105,15 +115,15 @@ void NavigationWorld::adopt(NavMeshBuildResult result) {
     log::warn("The navigation mesh could not be cached: {}", result.cacheError);
   }
   if (result.mesh.empty()) {
-    log::warn("World '{}': nothing is walkable; the navigation mesh is empty", world_->name());
+    reportBadData(placeOf(*world_), "nothing is walkable; the navigation mesh is empty");
     return;
   }
   std::string error;
   mesh_ = DetourNavigation::create(result.mesh, settings_, error);
   if (!mesh_) {
     if (result.fromCache) {
-      log::warn("The cached navigation mesh {} was refused ({}); building it again",
-                navMeshCacheFile(cacheFolder(), result.key).string(), error);
+      reportBadData(navMeshCacheFile(cacheFolder(), result.key).string(),
+                    "Detour refused this cached navigation mesh ({}); building it again", error);
       startBuild(false);
       waitForMesh();
     } else {
@@ -184,8 +194,9 @@ void NavigationWorld::removeSource(NavMeshSource& source) {
 
 void NavigationWorld::setSurface(NavMeshSurface& surface) {
   if (surface_ != nullptr && surface_ != &surface) {
-    log::warn("{}: the world already has a NavMeshSurface ({}); this one is ignored",
-              surface.describe(), surface_->describe());
+    reportBadData(surface.describe(),
+                  "the world already has a NavMeshSurface ({}); this one is ignored",
+                  surface_->describe());
     return;
   }
   surface_ = &surface;

@@ -4,6 +4,7 @@
 #include <nlohmann/json.hpp>
 #include <string>
 
+#include "engine/core/error_policy.hpp"
 #include "engine/core/log.hpp"
 #include "engine/storage/atomic_file.hpp"
 
@@ -40,7 +41,7 @@ ServiceSettings parseServiceSettings(std::string_view text, std::string_view ori
   // No exceptions: a parser's message quotes the text around the fault, which may be a key.
   const auto json = nlohmann::ordered_json::parse(text, nullptr, false);
   if (json.is_discarded() || !json.is_object()) {
-    log::warn("{}: not a JSON object; every service identifier stays unset", origin);
+    reportBadData(origin, "not a JSON object; every service identifier stays unset");
     return settings;
   }
   for (const auto& item : json.items()) {
@@ -48,9 +49,9 @@ ServiceSettings parseServiceSettings(std::string_view text, std::string_view ori
     const auto& value = item.value();
     const Member* member = memberNamed(name);
     if (member == nullptr) {
-      log::warn("{}: unknown member \"{}\" is ignored", origin, name);
+      reportBadData(origin, "unknown member \"{}\" is ignored", name);
     } else if (!value.is_string()) {
-      log::warn("{}: \"{}\" must be a string; it stays unset", origin, name);
+      reportBadData(origin, "\"{}\" must be a string; it stays unset", name);
     } else {
       settings.*member->secret = Secret(value.get<std::string>());
     }
@@ -65,7 +66,7 @@ ServiceSettings loadServiceSettings(const std::filesystem::path& file) {
     if (const std::optional<std::string> text = readFile(file)) {
       settings = parseServiceSettings(*text, file.string());
     } else {
-      log::warn("{}: cannot be read; every service identifier stays unset", file.string());
+      reportBadData(file.string(), "cannot be read; every service identifier stays unset");
     }
   }
   log::info("Service settings ({}): {}", file.string(), settings);

@@ -1,8 +1,8 @@
 #include "engine/ui/button.hpp"
 
 #include "engine/core/component_type.hpp"
+#include "engine/core/error_policy.hpp"
 #include "engine/core/guarded.hpp"
-#include "engine/core/log.hpp"
 
 namespace engine {
 
@@ -16,8 +16,8 @@ void Button::submit() {
 void Button::call(const ButtonListener& listener) const {
   Entity* target = listener.target.get();
   if (target == nullptr) {
-    log::warn("{}: a click listener's entity is gone; {}.{} was not called", describe(),
-              listener.component, listener.method);
+    reportBadData(describe(), "a click listener's entity is gone; {}.{} was not called",
+                  listener.component, listener.method);
     return;
   }
   for (const auto& component : target->components()) {
@@ -25,14 +25,14 @@ void Button::call(const ButtonListener& listener) const {
     Component& receiver = *component;
     guarded(receiver, "click", [&] {
       if (!receiver.type().invoke(receiver, listener.method)) {
-        log::warn("{}: {} lists no method '{}'; check the button's listeners", describe(),
-                  receiver.describe(), listener.method);
+        reportBadData(describe(), "{} lists no method '{}'; check the button's listeners",
+                      receiver.describe(), listener.method);
       }
     });
     return;
   }
-  log::warn("{}: {} has no {}; check the button's listeners", describe(), target->path(),
-            listener.component);
+  reportBadData(describe(), "{} has no {}; check the button's listeners", target->path(),
+                listener.component);
 }
 
 }  // namespace engine

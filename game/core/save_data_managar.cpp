@@ -2,6 +2,7 @@
 
 #include <utility>
 
+#include "engine/core/error_policy.hpp"
 #include "engine/core/log.hpp"
 #include "engine/storage/data_folder.hpp"
 
@@ -17,6 +18,11 @@ struct SaveDataManagar::Store {
 };
 
 namespace {
+
+// How a save is named in warnings: by its key, which is what the game knows it by.
+std::string savePlace(std::string_view key) {
+  return fmt::format("save \"{}\"", key);
+}
 
 std::optional<engine::Json> parseObject(const std::string& text) {
   auto json = engine::Json::parse(text, nullptr, /*allow_exceptions=*/false);
@@ -81,18 +87,19 @@ void SaveDataManagar::Clear(std::string_view key) {
 std::optional<engine::Json> SaveDataManagar::ReadObject(std::string_view key) {
   const auto text = Folder().read(key);
   if (!text) {
-    engine::log::warn("save \"{}\" cannot be read; using a fresh record", key);
+    engine::reportBadData(savePlace(key), "cannot be read; using a fresh record");
     return std::nullopt;
   }
   auto object = parseObject(*text);
-  if (!object) engine::log::warn("save \"{}\" is not a JSON object; using a fresh record", key);
+  if (!object) engine::reportBadData(savePlace(key), "not a JSON object; using a fresh record");
   return object;
 }
 
 engine::ReadContext SaveDataManagar::LoadContext(std::string_view key) {
   engine::ReadContext context;
   context.report = [key = std::string(key)](std::string_view pointer, std::string_view message) {
-    engine::log::warn("save \"{}\" at {}: {}; keeping the default", key, pointer, message);
+    engine::reportBadData(fmt::format("{} at {}", savePlace(key), pointer),
+                          "{}; keeping the default", message);
   };
   return context;
 }

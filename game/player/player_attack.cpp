@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
-#include "engine/core/log.hpp"
+#include "engine/core/error_policy.hpp"
 #include "engine/core/runtime.hpp"
 #include "engine/core/world.hpp"
 #include "game/core/event_manager.hpp"
@@ -188,7 +188,8 @@ void PlayerAttack::AttackTarget() {
   _playerComponent->ChangeState(TypeState::attack);
   SetAttackBool(true);
   if (kind == TypeWeapon::Nothing) {
-    engine::log::error("Null");
+    engine::reportBadData(describe(),
+                          "the weapon in hand has no weapon kind; the swing keeps its speed");
     return;
   }
   if (_playerAnimationEvent != nullptr) {
@@ -226,7 +227,9 @@ void PlayerAttack::ChangeWeapon() {
           _attackName = _pickName;
           break;
         default:
-          engine::log::error("Null");
+          engine::reportBadData(describe(),
+                                "the resource '{}' names no weapon kind; the hero swings as before",
+                                _targetResourceName);
           break;
       }
       _targetUnits.clear();
@@ -329,7 +332,7 @@ void PlayerAttack::OnImprove(const Outfit::Data& data) {
       _playerComponent->SaveData();
       break;
     case TypeImprove::Nothing:
-      engine::log::error("Null");
+      engine::reportBadData(describe(), "an outfit improvement names nothing to improve; ignored");
       break;
     default:
       break;
