@@ -4,6 +4,7 @@
 #include <cstring>
 
 #include "engine/core/log.hpp"
+#include "frontend/audio/speaker_output.hpp"
 
 namespace frontend {
 
@@ -20,9 +21,10 @@ SdlAudioDevice::SdlAudioDevice(ClipLookup findClip, std::filesystem::path conten
   want.userdata = this;
   SDL_AudioSpec have{};
   // No changes allowed: SDL converts to whatever the hardware wants.
-  device_ = SDL_OpenAudioDevice(nullptr, 0, &want, &have, 0);
+  std::string problems;
+  device_ = openSpeakers(want, have, problems);
   if (device_ == 0) {
-    engine::log::warn("No sound output: {}", SDL_GetError());
+    engine::log::info("No sound output, the game plays silently ({})", problems);
     return;
   }
   SDL_PauseAudioDevice(device_, 0);
@@ -103,8 +105,8 @@ ClipSamples SdlAudioDevice::decode(const engine::AudioClip& record) const {
   }
   ClipSamples out;
   SDL_AudioCVT cvt;
-  if (SDL_BuildAudioCVT(&cvt, wav.format, wav.channels, wav.freq, AUDIO_F32SYS, 2,
-                        sampleRate_) >= 0) {
+  if (SDL_BuildAudioCVT(&cvt, wav.format, wav.channels, wav.freq, AUDIO_F32SYS, 2, sampleRate_) >=
+      0) {
     std::vector<Uint8> work(static_cast<std::size_t>(length) *
                             static_cast<std::size_t>(cvt.len_mult));
     std::memcpy(work.data(), buffer, length);

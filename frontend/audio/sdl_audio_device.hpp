@@ -15,6 +15,7 @@
 #include "engine/audio/audio_clip.hpp"
 #include "engine/audio/audio_device.hpp"
 #include "frontend/audio/mixer.hpp"
+#include "frontend/audio/speaker_output.hpp"
 
 namespace frontend {
 
@@ -22,7 +23,8 @@ class SdlAudioDevice : public engine::AudioDevice {
  public:
   using ClipLookup = std::function<const engine::AudioClip*(std::string_view id)>;
 
-  // Opens the default output when `openOutput`; logs and goes on silently when it cannot.
+  // Opens the speakers when `openOutput` (through the first sound driver that can, see
+  // speaker_output.hpp); logs once and goes on silently when none can.
   SdlAudioDevice(ClipLookup findClip, std::filesystem::path contentDir, bool openOutput);
   ~SdlAudioDevice() override;
   SdlAudioDevice(const SdlAudioDevice&) = delete;
@@ -61,6 +63,8 @@ class SdlAudioDevice : public engine::AudioDevice {
   std::shared_ptr<const ClipSamples> clip(std::string_view id);
   ClipSamples decode(const engine::AudioClip& clip) const;
 
+  // First in, last out: ALSA stays quiet for as long as a device of it may be open.
+  QuietAlsa quietAlsa_;
   ClipLookup findClip_;
   std::filesystem::path contentDir_;
   SDL_AudioDeviceID device_ = 0;
