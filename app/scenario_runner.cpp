@@ -8,6 +8,7 @@
 #include <glm/geometric.hpp>
 
 #include "app/hub_events.hpp"
+#include "app/trace_file.hpp"
 #include "engine/core/error_policy.hpp"
 #include "engine/core/world.hpp"
 #include "engine/storage/data_folder.hpp"
@@ -24,22 +25,6 @@
 namespace island {
 
 namespace {
-
-// Every member the expectation names must match; arrays and plain values match exactly.
-bool contains(const engine::Json& actual, const engine::Json& expected) {
-  if (expected.is_object()) {
-    if (!actual.is_object()) return false;
-    for (const auto& [key, value] : expected.items()) {
-      auto it = actual.find(key);
-      if (it == actual.end() || !contains(*it, value)) return false;
-    }
-    return true;
-  }
-  if (expected.is_number() && actual.is_number()) {
-    return expected.get<double>() == actual.get<double>();
-  }
-  return actual == expected;
-}
 
 std::string text(const engine::Json& json) {
   return json.dump();
@@ -78,15 +63,15 @@ bool raiseFromJson(engine::Event<A...>& event, const engine::Json& args, std::st
 
 }  // namespace
 
-ScenarioRunner::ScenarioRunner(AppSettings settings, float dt)
-    : settings_(std::move(settings)), dt_(dt) {}
+ScenarioRunner::ScenarioRunner(AppSettings settings, float dt, TraceWriter::Sink alsoTrace)
+    : settings_(std::move(settings)), dt_(dt), alsoTrace_(std::move(alsoTrace)) {}
 
 ScenarioRunner::~ScenarioRunner() {
   trace_.reset();
   app_.reset();
 }
 
-void ScenarioRunner::startRun() {
+std::string ScenarioRunner::startRun() {
   heldPointer_.reset();
   trace_.reset();
   app_.reset();
@@ -94,9 +79,15 @@ void ScenarioRunner::startRun() {
   ResetRunState();
   app_ = std::make_unique<GameApp>(settings_);
   app_->loadContent();
-  trace_ = std::make_unique<TraceWriter>(
-      *app_, [this](const engine::Json& line) { record_.push_back(line); });
+  trace_ = std::make_unique<TraceWriter>(*app_, [this](const engine::Json& line) {
+    record_.add(line);
+    if (alsoTrace_) alsoTrace_(line);
+  });
   app_->start();
+  if (!app_->content().hasWorld(settings_.startWorld)) {
+    return "there is no world '" + settings_.startWorld + "' to start in";
+  }
+  return {};
 }
 
 ScenarioResult ScenarioRunner::run(const engine::Json& scenario) {
@@ -105,6 +96,12 @@ ScenarioResult ScenarioRunner::run(const engine::Json& scenario) {
   if (steps == nullptr || !steps->is_array()) {
     result.failures.push_back("a scenario is an object with a \"steps\" array");
     return result;
+  }
+  // The record keeps only what the expectations will ask, so it learns that first.
+  for (const engine::Json& step : *steps) {
+    if (!step.is_object()) continue;
+    if (step.contains("expect")) record_.watch(step);
+    if (const engine::Json* condition = member(step, "until")) record_.watch(*condition);
   }
   if (scenario.value("freshData", false)) {
     std::error_code ec;
@@ -124,7 +121,10 @@ void ScenarioRunner::step(const engine::Json& step, std::size_t index, ScenarioR
   if (step.contains("expect")) return expect(step, where, result);
   if (step.contains("until")) return runUntil(step, where, result);
   const std::string action = step.value("do", "");
-  if (action == "start" || action == "restart") return startRun();
+  if (action == "start" || action == "restart") {
+    if (const std::string problem = startRun(); !problem.empty()) fail(problem);
+    return;
+  }
   if (action == "stop") {
     trace_.reset();
     app_.reset();
@@ -260,7 +260,7 @@ std::string ScenarioRunner::check(const engine::Json& step) {
 
   if (kind == "world") {
     const std::string actual = app_->world() != nullptr ? app_->world()->name() : "";
-    if (equals == nullptr || !contains(actual, *equals)) {
+    if (equals == nullptr || !matchesJson(actual, *equals)) {
       fail("the world is '" + actual + "'");
     }
   } else if (kind == "field") {
@@ -280,7 +280,7 @@ std::string ScenarioRunner::check(const engine::Json& step) {
     if (!found) return fail("no field '" + field + "' of " + typeName + " there");
     const std::string pointer = step.value("pointer", "");
     if (!pointer.empty()) value = value.value(engine::Json::json_pointer(pointer), engine::Json());
-    if (equals == nullptr || !contains(value, *equals)) fail("the value is " + text(value));
+    if (equals == nullptr || !matchesJson(value, *equals)) fail("the value is " + text(value));
   } else if (kind == "save") {
     const engine::SaveFolder folder(settings_.dataDir / "SaveData");
     const auto content = folder.read(step.value("key", ""));
@@ -294,10 +294,11 @@ std::string ScenarioRunner::check(const engine::Json& step) {
     engine::Json value = engine::Json::parse(*content, nullptr, false);
     const std::string pointer = step.value("pointer", "");
     if (!pointer.empty()) value = value.value(engine::Json::json_pointer(pointer), engine::Json());
-    if (equals == nullptr || !contains(value, *equals)) fail("the saved value is " + text(value));
+    if (equals == nullptr || !matchesJson(value, *equals)) {
+      fail("the saved value is " + text(value));
+    }
   } else if (kind == "analytics" || kind == "hub" || kind == "report" || kind == "saved") {
-    // Each kind matches recorded lines by one naming member and, optionally, a content subset.
-    const std::string t = kind == "saved" ? "save" : kind;
+    // Each kind counts traced lines by one naming member and, optionally, a content subset.
     const char* nameKey = kind == "saved" ? "key" : "name";
     const std::string name = step.value(nameKey, "");
     const char* what = kind == "analytics" ? "params"
@@ -305,12 +306,9 @@ std::string ScenarioRunner::check(const engine::Json& step) {
                        : kind == "saved"   ? "record"
                                            : "json";
     const engine::Json* wanted = member(step, what);
-    int count = 0;
-    for (const engine::Json& line : record_) {
-      if (line.value("t", "") != t || line.value(nameKey, "") != name) continue;
-      if (wanted != nullptr && !contains(line.at(what), *wanted)) continue;
-      ++count;
-    }
+    const std::optional<int> seen = record_.count(step);
+    if (!ISLAND_INVARIANT(seen.has_value())) return fail("the record did not watch this");
+    const int count = *seen;
     if (const engine::Json* expected = member(step, "count")) {
       if (count != expected->get<int>()) {
         fail("'" + name + "' was seen " + std::to_string(count) + " time(s), expected " +
@@ -318,6 +316,9 @@ std::string ScenarioRunner::check(const engine::Json& step) {
       }
     } else if (count == 0) {
       fail("'" + name + "' was never seen" + (wanted != nullptr ? " with " + text(*wanted) : ""));
+      if (const engine::Json* last = record_.lastOfName(step); last != nullptr && wanted) {
+        problem += "; last seen with " + text(last->value(what, engine::Json()));
+      }
     }
   } else if (kind == "file") {
     const std::filesystem::path path = settings_.dataDir / step.value("path", "");
@@ -368,7 +369,7 @@ std::string ScenarioRunner::check(const engine::Json& step) {
     }
   } else if (kind == "timeScale") {
     const double scale = app_->runtime().time().timeScale();
-    if (equals == nullptr || !contains(engine::Json(scale), *equals)) {
+    if (equals == nullptr || !matchesJson(engine::Json(scale), *equals)) {
       fail("the time scale is " + engine::Json(scale).dump());
     }
   } else {
@@ -389,7 +390,9 @@ int runScenarioFile(const std::string& file, const HeadlessOptions& options) {
   }
   AppSettings settings = options.app;
   settings.dataDir = engine::resolveDataFolder(settings.dataDir);
-  ScenarioRunner runner(settings, options.dt);
+  std::optional<TraceFile> trace;
+  if (!options.traceFile.empty()) trace.emplace(options.traceFile);
+  ScenarioRunner runner(settings, options.dt, trace ? trace->sink() : TraceWriter::Sink());
   const ScenarioResult result = runner.run(scenario);
   for (const std::string& failure : result.failures) std::cerr << file << ": " << failure << '\n';
   std::cout << "scenario " << file << ": " << result.stepsRun << " steps, "

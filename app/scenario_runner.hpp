@@ -10,6 +10,7 @@
 
 #include "app/game_app.hpp"
 #include "app/headless_runner.hpp"
+#include "app/scenario_record.hpp"
 #include "app/trace_writer.hpp"
 
 namespace island {
@@ -22,17 +23,20 @@ struct ScenarioResult {
 
 class ScenarioRunner {
  public:
-  explicit ScenarioRunner(AppSettings settings, float dt = 1.0f / 60.0f);
+  // Every traced line also goes to `alsoTrace` when it is given (the --trace file).
+  explicit ScenarioRunner(AppSettings settings, float dt = 1.0f / 60.0f,
+                          TraceWriter::Sink alsoTrace = {});
   ~ScenarioRunner();
 
   ScenarioResult run(const engine::Json& scenario);
 
   GameApp* app() { return app_.get(); }
-  const std::vector<engine::Json>& record() const { return record_; }
+  const ScenarioRecord& record() const { return record_; }
 
  private:
   void step(const engine::Json& step, std::size_t index, ScenarioResult& result);
-  void startRun();
+  // What keeps the run from starting as asked, or empty.
+  std::string startRun();
   // Stick, tap, click and toggle steps; a description of what went wrong, or empty.
   std::string pointerStep(const std::string& action, const engine::Json& step);
   void expect(const engine::Json& step, const std::string& where, ScenarioResult& result);
@@ -45,7 +49,8 @@ class ScenarioRunner {
   float dt_;
   std::unique_ptr<GameApp> app_;
   std::unique_ptr<TraceWriter> trace_;
-  std::vector<engine::Json> record_;
+  TraceWriter::Sink alsoTrace_;
+  ScenarioRecord record_;
   std::optional<glm::vec2> heldPointer_;  // where a stick step left the finger down
 };
 

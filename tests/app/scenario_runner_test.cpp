@@ -5,6 +5,7 @@
 #include <filesystem>
 #include <fstream>
 #include <random>
+#include <string>
 
 namespace {
 
@@ -41,12 +42,16 @@ class ScenarioRunnerTest : public ::testing::Test {
                                                           shade + R"(]}]})";
   }
 
-  island::ScenarioResult play(const char* steps) {
+  island::AppSettings settings() const {
     island::AppSettings settings;
     settings.contentDir = root_ / "content";
     settings.dataDir = root_ / "data";
     settings.startWorld = "W";
-    island::ScenarioRunner runner(settings);
+    return settings;
+  }
+
+  island::ScenarioResult play(const char* steps) {
+    island::ScenarioRunner runner(settings());
     return runner.run(engine::Json::parse(steps));
   }
 
@@ -96,6 +101,57 @@ TEST_F(ScenarioRunnerTest, UntilWaitsForItsConditionAndReportsTheLastSeenWhenTim
             std::string::npos)
       << result.failures[0];
   EXPECT_NE(result.failures[1].find("step 7: no finger is down"), std::string::npos);
+}
+
+// A scenario that raises `rounds` times two quest events (two hub lines) and steps a frame, counts
+// them three ways, forgets them and counts again; and asks once for what never came.
+engine::Json roundsOfQuestEvents(int rounds) {
+  engine::Json steps = engine::Json::array({{{"do", "start"}}});
+  for (int i = 0; i < rounds; ++i) {
+    steps.push_back({{"do", "raise"}, {"event", "OnQuestResource"}, {"args", {"Wood"}}});
+    steps.push_back({{"do", "raise"}, {"event", "OnQuestResource"}, {"args", {"Stone"}}});
+    steps.push_back({{"do", "frames"}, {"count", 1}});
+  }
+  const auto count = [](const char* what, int n) {
+    engine::Json step = {{"expect", "hub"}, {"name", "OnQuestResource"}, {"count", n}};
+    if (what != nullptr) step["args"] = {what};
+    return step;
+  };
+  steps.push_back(count("Wood", rounds));
+  steps.push_back(count("Stone", rounds));
+  steps.push_back(count(nullptr, 2 * rounds));
+  steps.push_back({{"until", count("Wood", rounds)}, {"seconds", 0.1}});
+  steps.push_back({{"expect", "hub"}, {"name", "OnQuestResource"}, {"args", {"Gold"}}});
+  steps.push_back({{"do", "clearRecord"}});
+  steps.push_back({{"do", "raise"}, {"event", "OnQuestResource"}, {"args", {"Wood"}}});
+  steps.push_back(count("Wood", 1));
+  steps.push_back(count("Stone", 0));
+  steps.push_back(count(nullptr, 1));
+  return {{"steps", steps}};
+}
+
+TEST_F(ScenarioRunnerTest, TheRecordStaysTheSameSizeHoweverLongTheScenarioRuns) {
+  writeWorld(/*shaded=*/false);
+  std::size_t kept[2] = {0, 0};
+  std::size_t seen[2] = {0, 0};
+  const int rounds[2] = {20, 20000};
+  for (int i = 0; i < 2; ++i) {
+    island::ScenarioRunner runner(settings());
+    const auto result = runner.run(roundsOfQuestEvents(rounds[i]));
+    ASSERT_EQ(result.failures.size(), 1u) << ::testing::PrintToString(result.failures);
+    EXPECT_NE(result.failures[0].find(
+                  "(hub): 'OnQuestResource' was never seen with [\"Gold\"]; last seen with "
+                  "[\"Stone\"]"),
+              std::string::npos)
+        << result.failures[0];
+    kept[i] = runner.record().size();
+    seen[i] = runner.record().linesSeen();
+  }
+  EXPECT_GE(seen[1], 2u * rounds[1]);
+  EXPECT_GT(seen[1], seen[0] * 100);
+  EXPECT_EQ(kept[1], kept[0]) << "the record grew with the run";
+  // The four distinct counts the expectations ask for, and the last quest line.
+  EXPECT_EQ(kept[0], 5u);
 }
 
 }  // namespace
