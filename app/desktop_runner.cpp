@@ -1,12 +1,12 @@
 #include "app/desktop_runner.hpp"
 
-#include <algorithm>
 #include <charconv>
 #include <cstdlib>
 #include <iostream>
 #include <memory>
 
-#include "engine/core/error_policy.hpp"
+#include "app/content_for_run.hpp"
+#include "app/option_checks.hpp"
 #include "frontend/desktop_frontend.hpp"
 #include "frontend/haptics/sdl_vibration.hpp"
 
@@ -55,9 +55,7 @@ int runDesktop(const DesktopOptions& options) {
   std::unique_ptr<frontend::DesktopFrontend> frontend;
   std::unique_ptr<engine::VibrationService> rumble;
   GameApp app(options.app);
-  if (!app.loadContent()) {
-    engine::failStartup("the content has problems", "run island --check-content");
-  }
+  loadContentForRun(app);
   frontend::FrontendOptions frontendOptions;
   frontendOptions.windowSize = options.windowSize;
   frontendOptions.fullscreen = options.fullscreen;
@@ -83,11 +81,16 @@ int runDesktop(const DesktopOptions& options) {
                              [&app] { app.clearSavedData(); }});
   app.start();
 
-  const int frames = capturing ? std::max(options.frames, 1) : options.frames;
+  int frames = options.frames;
+  if (capturing && frames == 0) {
+    frames = options.seconds > 0.0 ? framesAtFixedStep(options.seconds, options.dt) : 1;
+  }
+  // Real time bounds only a run that neither counts frames nor captures them.
+  const double seconds = frames == 0 ? options.seconds : 0.0;
   const double started = frontend->now();
   double last = started;
   int frame = 0;
-  while (frames == 0 || frame < frames) {
+  while ((frames == 0 || frame < frames) && (seconds <= 0.0 || last - started < seconds)) {
     if (!frontend->pollEvents(app.runtime())) break;
     const double now = frontend->now();
     const float dt = capturing ? options.dt : static_cast<float>(now - last);

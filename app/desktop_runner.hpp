@@ -18,8 +18,11 @@ struct DesktopOptions {
   bool fullscreen = false;
   // Non-empty: render `frames` frames of `dt` each, write the last one here and quit.
   std::filesystem::path screenshot;
-  // With a screenshot: how many frames (at least 1). Otherwise 0 plays until the window closes.
+  // How long the run lasts: `frames` frames when above 0, else `seconds` when above 0 (of real
+  // time; with a screenshot, of frames of `dt`). Without either a window plays until it is
+  // closed (or Escape is pressed), and a screenshot takes one frame.
   int frames = 0;
+  double seconds = 0.0;
   float dt = 1.0f / 60.0f;
   // Leaves canvas text out of the picture, so a test can tell which pixels are text.
   bool hideCanvasText = false;

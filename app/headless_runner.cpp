@@ -1,34 +1,27 @@
 #include "app/headless_runner.hpp"
 
-#include <cmath>
-#include <fstream>
 #include <iostream>
 #include <optional>
 
+#include "app/content_for_run.hpp"
+#include "app/option_checks.hpp"
+#include "app/trace_file.hpp"
 #include "app/trace_writer.hpp"
-#include "engine/core/error_policy.hpp"
 
 namespace island {
 
 int runHeadless(HeadlessOptions options) {
   GameApp app(options.app);
-  if (!app.loadContent()) {
-    engine::failStartup("the content has problems", "run island --check-content");
-  }
-  std::ofstream traceFile;
+  loadContentForRun(app);
+  std::optional<TraceFile> traceFile;
   std::optional<TraceWriter> trace;
   if (!options.traceFile.empty()) {
-    traceFile.open(options.traceFile, std::ios::trunc);
-    if (!traceFile) {
-      engine::failStartup("cannot write the trace file " + options.traceFile,
-                          "give --trace a file in a folder that exists and can be written");
-    }
-    trace.emplace(app,
-                  [&traceFile](const engine::Json& line) { traceFile << line.dump() << '\n'; });
+    traceFile.emplace(options.traceFile);
+    trace.emplace(app, traceFile->sink());
   }
   app.start();
-  const int frames = options.frames > 0 ? options.frames
-                                        : static_cast<int>(std::ceil(options.seconds / options.dt));
+  const int frames =
+      options.frames > 0 ? options.frames : framesAtFixedStep(options.seconds, options.dt);
   std::string lastWorld;
   for (int i = 0; i < frames; ++i) {
     app.frame(options.dt);

@@ -112,6 +112,11 @@ bool DesktopFrontend::pollEvents(engine::Runtime& runtime) {
   SDL_Event event;
   while (SDL_PollEvent(&event) != 0) {
     if (event.type == SDL_QUIT) open = false;
+    // Escape quits, as closing the window does (the debug panel has no text to type into).
+    if (event.type == SDL_KEYDOWN && event.key.keysym.sym == SDLK_ESCAPE) {
+      open = false;
+      continue;
+    }
     if (event.type == SDL_KEYDOWN && event.key.keysym.sym == SDLK_F1 && event.key.repeat == 0) {
       p.panel.toggle();
       continue;

@@ -54,7 +54,7 @@ class DesktopFrontend {
   engine::AudioDevice& audio();
   engine::AdsService& ads();
 
-  // Takes the window's events; false once the window has been closed.
+  // Takes the window's events; false once the window has been closed or Escape pressed.
   bool pollEvents(engine::Runtime& runtime);
   // Counts real time for the rewarded video, silent sound and the frame graph.
   void tick(float unscaledSeconds);
