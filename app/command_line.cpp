@@ -3,6 +3,7 @@
 #include <CLI/CLI.hpp>
 #include <iostream>
 
+#include "app/build_navigation.hpp"
 #include "app/check_content.hpp"
 #include "app/desktop_runner.hpp"
 #include "app/headless_runner.hpp"
@@ -17,6 +18,7 @@ int run(int argc, char** argv) {
   CLI::App cli{"Island: a gathering and action game on an island"};
   HeadlessOptions options;
   bool checkContent = false;
+  bool buildNavigation = false;
   bool headless = false;
   std::string script;
   std::string windowText = "540x960";
@@ -24,6 +26,8 @@ int run(int argc, char** argv) {
   std::string screenshot;
   cli.add_flag("--headless", headless, "Run without a window");
   cli.add_flag("--check-content", checkContent, "Load and check all content, then exit");
+  cli.add_flag("--build-navigation", buildNavigation,
+               "Build the navigation mesh of every world into the content's navmesh folder");
   cli.add_option("--content", options.app.contentDir, "Content folder")
       ->default_str(ISLAND_CONTENT_DIR);
   cli.add_option("--data-dir", options.app.dataDir, "Folder for saves and analytics");
@@ -45,6 +49,7 @@ int run(int argc, char** argv) {
   CLI11_PARSE(cli, argc, argv);
 
   if (checkContent) return runContentCheck(options.app.contentDir);
+  if (buildNavigation) return runNavigationBuild(options.app.contentDir);
   if (!script.empty()) return runScenarioFile(script, options);
   if (!headless) {
     DesktopOptions desktop;
