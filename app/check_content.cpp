@@ -1,7 +1,9 @@
 #include "app/check_content.hpp"
 
 #include <iostream>
+#include <vector>
 
+#include "app/shipped_navigation.hpp"
 #include "engine/content/content_library.hpp"
 #include "engine/content/type_registry.hpp"
 #include "game/register_types.hpp"
@@ -14,14 +16,21 @@ int runContentCheck(const std::filesystem::path& contentDir) {
   engine::ContentLibrary library(types);
   const bool loaded = library.load(contentDir);
   const bool worlds = loaded && library.checkWorlds();
-  for (const auto& problem : library.problems()) std::cerr << problem.text() << '\n';
-  if (!loaded || !worlds) {
-    std::cerr << "check-content: " << library.problems().size() << " problem(s) in "
-              << contentDir.string() << '\n';
+  std::vector<engine::ContentProblem> problems = library.problems();
+  // Only worlds that build cleanly can say what their navigation meshes are built from.
+  if (loaded && worlds) {
+    for (auto& problem : checkShippedNavMeshes(library, contentDir)) {
+      problems.push_back(std::move(problem));
+    }
+  }
+  for (const auto& problem : problems) std::cerr << problem.text() << '\n';
+  if (!problems.empty() || !loaded || !worlds) {
+    std::cerr << "check-content: " << problems.size() << " problem(s) in " << contentDir.string()
+              << '\n';
     return 1;
   }
   std::cout << "check-content: " << library.worldNames().size() << " worlds, all references "
-            << "resolved, no problems\n";
+            << "resolved, shipped navigation meshes match, no problems\n";
   return 0;
 }
 

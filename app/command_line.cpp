@@ -3,6 +3,7 @@
 #include <CLI/CLI.hpp>
 #include <iostream>
 
+#include "app/build_navigation.hpp"
 #include "app/check_content.hpp"
 #include "app/content_folder.hpp"
 #include "app/desktop_runner.hpp"
@@ -19,6 +20,7 @@ int run(int argc, char** argv) {
   CLI::App cli{"Island: a gathering and action game on an island"};
   HeadlessOptions options;
   bool checkContent = false;
+  bool buildNavigation = false;
   bool headless = false;
   std::string script;
   std::string windowText = "540x960";
@@ -30,6 +32,8 @@ int run(int argc, char** argv) {
   double dt = options.dt;
   cli.add_flag("--headless", headless, "Run without a window");
   cli.add_flag("--check-content", checkContent, "Load and check all content, then exit");
+  cli.add_flag("--build-navigation", buildNavigation,
+               "Build the navigation mesh of every world into the content's navmesh folder");
   CLI::Option* contentOption = cli.add_option("--content", options.app.contentDir, "Content folder")
                                    ->default_str("found beside the executable");
   cli.add_option("--data-dir", options.app.dataDir, "Folder for saves and analytics");
@@ -63,6 +67,7 @@ int run(int argc, char** argv) {
   if (contentOption->count() == 0) options.app.contentDir = locateContentFolder(argv[0]);
 
   if (checkContent) return runContentCheck(options.app.contentDir);
+  if (buildNavigation) return runNavigationBuild(options.app.contentDir);
   if (!script.empty()) return runScenarioFile(script, options);
   if (!headless) {
     DesktopOptions desktop;

@@ -27,7 +27,7 @@ AppSettings withDataFolder(AppSettings settings) {
 GameApp::GameApp(AppSettings settings)
     : settings_(withDataFolder(std::move(settings))),
       library_(types_),
-      source_(library_),
+      source_(library_, shippedNavMeshFolder(settings_.contentDir)),
       services_(settings_) {
   RegisterGameTypes(types_);
   SaveDataManagar::UseDataPath(settings_.dataDir);

@@ -1,6 +1,7 @@
 #include "engine/navigation/nav_geometry.hpp"
 
 #include <algorithm>
+#include <cmath>
 #include <glm/geometric.hpp>
 
 #include "engine/navigation/fnv1a.hpp"
@@ -9,8 +10,21 @@ namespace engine {
 
 namespace {
 
-// Bump when the build changes in a way that makes older cached meshes wrong.
-constexpr std::uint64_t kBuildVersion = 1;
+// Bump when the build changes in a way that makes older cached or shipped meshes wrong.
+constexpr std::uint64_t kBuildVersion = 2;
+
+// Meshes shipped with the content are matched on other machines, whose float arithmetic may
+// place a vertex a few ulps away: positions are hashed to a tenth of a millimetre, far finer than
+// any voxel, and counts at one width everywhere.
+void hashPosition(Fnv1a& h, float v) {
+  constexpr float kSteps = 10000.0f;
+  const std::int64_t step = std::isfinite(v) ? std::llround(static_cast<double>(v) * kSteps) : 0;
+  h.value(step);
+}
+
+void hashCount(Fnv1a& h, std::size_t count) {
+  h.value(static_cast<std::uint64_t>(count));
+}
 
 glm::vec3 place(const glm::mat4& m, glm::vec3 v) {
   return glm::vec3(m * glm::vec4(v, 1.0f));
@@ -113,17 +127,22 @@ std::uint64_t NavGeometry::hash(const NavMeshSettings& settings) const {
   h.value(kBuildVersion);
   std::apply([&](const auto&... f) { (h.value(settings.*(f.member)), ...); },
              NavMeshSettings::fields());
-  h.value(vertices_.size());
-  for (glm::vec3 v : vertices_) h.value(v);
-  h.value(indices_.size());
-  h.bytes(indices_.data(), indices_.size() * sizeof(int));
+  hashCount(h, vertices_.size());
+  for (glm::vec3 v : vertices_) {
+    for (int axis = 0; axis < 3; ++axis) hashPosition(h, v[axis]);
+  }
+  hashCount(h, indices_.size());
+  for (int index : indices_) h.value(static_cast<std::int32_t>(index));
   h.bytes(areas_.data(), areas_.size() * sizeof(NavArea));
-  h.value(solids_.size());
+  hashCount(h, solids_.size());
   for (const NavSolid& s : solids_) {
-    h.value(s.outline.size());
-    for (glm::vec2 p : s.outline) h.value(p);
-    h.value(s.minY);
-    h.value(s.maxY);
+    hashCount(h, s.outline.size());
+    for (glm::vec2 p : s.outline) {
+      hashPosition(h, p.x);
+      hashPosition(h, p.y);
+    }
+    hashPosition(h, s.minY);
+    hashPosition(h, s.maxY);
     h.value(s.area);
   }
   return h.result();

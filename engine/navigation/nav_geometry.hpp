@@ -48,8 +48,9 @@ class NavGeometry {
   glm::vec3 boundsMin() const { return boundsMin_; }
   glm::vec3 boundsMax() const { return boundsMax_; }
 
-  // Identifies geometry and settings together, so a cached mesh is reused only for exactly the
-  // input it was built from.
+  // Identifies geometry and settings together, so a cached or shipped mesh is reused only for the
+  // input it was built from. Positions count to a tenth of a millimetre, so that every machine
+  // gets the same key for the same authored world.
   std::uint64_t hash(const NavMeshSettings& settings) const;
 
  private:

@@ -101,6 +101,16 @@ std::optional<NavMeshData> decodeNavMesh(std::string_view bytes, std::uint64_t k
   return mesh;
 }
 
+std::optional<std::uint64_t> encodedNavMeshKey(std::string_view bytes) {
+  Reader r(bytes);
+  char magic[sizeof kMagic];
+  std::uint32_t format = 0;
+  std::uint64_t key = 0;
+  if (!r.bytes(magic, sizeof magic) || std::memcmp(magic, kMagic, sizeof kMagic) != 0) return {};
+  if (!r.get(format) || format != kFormat || !r.get(key)) return {};
+  return key;
+}
+
 std::optional<NavMeshData> loadCachedNavMesh(const std::filesystem::path& folder,
                                              std::uint64_t key) {
   const std::optional<std::string> bytes = readFile(navMeshCacheFile(folder, key));

@@ -16,6 +16,8 @@ std::filesystem::path navMeshCacheFile(const std::filesystem::path& folder, std:
 
 std::string encodeNavMesh(const NavMeshData& mesh, std::uint64_t key);
 std::optional<NavMeshData> decodeNavMesh(std::string_view bytes, std::uint64_t key);
+// The key in the header of an encoded mesh; nothing when the bytes do not start like one.
+std::optional<std::uint64_t> encodedNavMeshKey(std::string_view bytes);
 
 std::optional<NavMeshData> loadCachedNavMesh(const std::filesystem::path& folder,
                                              std::uint64_t key);

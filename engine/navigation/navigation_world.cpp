@@ -1,6 +1,7 @@
 #include "engine/navigation/navigation_world.hpp"
 
 #include <algorithm>
+#include <chrono>
 
 #include "engine/core/error_policy.hpp"
 #include "engine/core/log.hpp"
@@ -12,8 +13,10 @@
 #include "engine/navigation/nav_mesh_agent.hpp"
 #include "engine/navigation/nav_mesh_build_job.hpp"
 #include "engine/navigation/nav_mesh_cache.hpp"
+#include "engine/navigation/nav_mesh_input.hpp"
 #include "engine/navigation/nav_mesh_source.hpp"
 #include "engine/navigation/nav_mesh_surface.hpp"
+#include "engine/navigation/shipped_nav_mesh.hpp"
 #include "engine/navigation/straight_line_navigation.hpp"
 #include "engine/storage/data_folder.hpp"
 
@@ -86,17 +89,48 @@ void NavigationWorld::startBuild(bool readCache) {
     return;
   }
   std::vector<std::string> problems;
-  settings_ = sanitised(surface_->settings, problems);
+  NavMeshInput input = collectNavMeshInput(
+      *surface_, std::vector<const NavMeshSource*>(sources_.begin(), sources_.end()), problems);
   for (const std::string& problem : problems) reportBadData(surface_->describe(), problem);
-
-  NavGeometry geometry;
-  for (const NavMeshSource* source : sources_) {
-    if (surface_->includesLayer(source->entity().layer())) source->collect(geometry);
-  }
+  settings_ = input.settings;
   report_ = NavMeshBuildReport{};
-  report_.triangles = geometry.triangleCount();
-  job_ = std::make_unique<NavMeshBuildJob>(std::move(geometry), settings_,
+  report_.triangles = input.geometry.triangleCount();
+  if (readCache && useShippedMesh(input.key)) return;
+  job_ = std::make_unique<NavMeshBuildJob>(std::move(input.geometry), settings_,
                                            readCache ? cacheFolder() : std::filesystem::path{});
+}
+
+// Read on the main thread: a shipped mesh costs a fraction of a millisecond, and it is there
+// for the world's first queries.
+bool NavigationWorld::useShippedMesh(std::uint64_t key) {
+  const auto* folder = world_->container().resolve<ShippedNavMeshFolder>();
+  if (folder == nullptr) return false;
+  const auto began = std::chrono::steady_clock::now();
+  const std::filesystem::path file = shippedNavMeshFile(folder->path, world_->name());
+  const ShippedNavMesh shipped = readShippedNavMesh(file, key);
+  std::string problem(describe(shipped.state));
+  if (shipped.state == ShippedNavMeshState::matches) {
+    if (shipped.mesh.empty()) {
+      reportBadData(placeOf(*world_), "nothing is walkable; the navigation mesh is empty");
+      return true;
+    }
+    std::string error;
+    mesh_ = DetourNavigation::create(shipped.mesh, settings_, error);
+    if (mesh_) {
+      report_.fromContent = true;
+      noteReady(shipped.mesh, key,
+                std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - began)
+                    .count(),
+                "shipped with the content, read");
+      return true;
+    }
+    problem = fmt::format("was refused by Detour ({})", error);
+  }
+  reportBadData(file.string(),
+                "{}; the navigation mesh of world '{}' is built in the background instead; run "
+                "island --build-navigation",
+                problem, world_->name());
+  return false;
 }
 
 void NavigationWorld::waitForMesh() {
@@ -106,6 +140,7 @@ void NavigationWorld::waitForMesh() {
 
 void NavigationWorld::adopt(NavMeshBuildResult result) {
   job_.reset();
+  if (!result.fromCache) ++meshesBuilt_;
   if (!result.error.empty()) {
     log::error("World '{}': the navigation mesh could not be built: {}", world_->name(),
                result.error);
@@ -131,16 +166,21 @@ void NavigationWorld::adopt(NavMeshBuildResult result) {
     }
     return;
   }
-  report_.ready = true;
   report_.fromCache = result.fromCache;
-  report_.milliseconds = result.milliseconds;
-  report_.key = result.key;
-  report_.digest = result.mesh.digest();
-  report_.tiles = static_cast<int>(result.mesh.tiles.size());
+  noteReady(result.mesh, result.key, result.milliseconds,
+            result.fromCache ? "read from the cache" : "built");
+}
+
+void NavigationWorld::noteReady(const NavMeshData& mesh, std::uint64_t key, double milliseconds,
+                                const char* how) {
+  report_.ready = true;
+  report_.milliseconds = milliseconds;
+  report_.key = key;
+  report_.digest = mesh.digest();
+  report_.tiles = static_cast<int>(mesh.tiles.size());
   report_.polygons = mesh_->polygonCount();
-  log::info("World '{}': navigation mesh of {} polygons in {} tiles, {} in {:.1f} ms",
-            world_->name(), report_.polygons, report_.tiles,
-            result.fromCache ? "read from the cache" : "built", result.milliseconds);
+  log::info("World '{}': navigation mesh of {} polygons in {} tiles, {} in {:.2f} ms",
+            world_->name(), report_.polygons, report_.tiles, how, milliseconds);
 }
 
 void NavigationWorld::animation(World& world) {

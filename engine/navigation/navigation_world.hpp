@@ -7,6 +7,10 @@
 // query asked before that waits for the build instead. Nothing the game sees is touched off the
 // main thread.
 //
+// A world built from content finds the mesh shipped with it (see shipped_nav_mesh.hpp) and reads
+// it on the surface's first frame, before any query, when it was built from the world's geometry
+// and settings as they are; otherwise it warns and builds as above.
+//
 // Built meshes are cached as Detour's serialised tiles, one file per input, keyed by a hash of the
 // geometry and the settings (see nav_mesh_cache.hpp): an unchanged world loads its mesh instead of
 // building it. The folder is, in order: the one given to setCacheFolder, a NavMeshCacheFolder bound
@@ -30,6 +34,7 @@ class NavMeshSource;
 class NavMeshSurface;
 class NavMeshBuildJob;
 struct NavMeshBuildResult;
+struct NavMeshData;
 class PathFinder;
 class DetourNavigation;
 class StraightLineNavigation;
@@ -43,6 +48,7 @@ struct NavMeshCacheFolder {
 struct NavMeshBuildReport {
   bool ready = false;  // a mesh answers queries
   bool fromCache = false;
+  bool fromContent = false;   // the mesh shipped with the content
   double milliseconds = 0.0;  // spent on the worker reading the cache or building
   std::uint64_t key = 0;      // hash of the input
   std::uint64_t digest = 0;   // hash of the mesh data
@@ -74,6 +80,8 @@ class NavigationWorld : public WorldSystem {
   // Blocks until the mesh (or its failure) is in.
   void waitForMesh();
   const NavMeshBuildReport& report() const { return report_; }
+  // Recast runs this world has paid for, failed ones too; reading a mesh is not one.
+  int meshesBuilt() const { return meshesBuilt_; }
 
   void animation(World& world) override;
   void teardown(World& world) override;
@@ -92,7 +100,9 @@ class NavigationWorld : public WorldSystem {
 
   PathFinder* finder();
   void startBuild(bool readCache);
+  bool useShippedMesh(std::uint64_t key);
   void adopt(NavMeshBuildResult result);
+  void noteReady(const NavMeshData& mesh, std::uint64_t key, double milliseconds, const char* how);
   std::filesystem::path cacheFolder() const;
 
   World* world_;
@@ -105,6 +115,7 @@ class NavigationWorld : public WorldSystem {
   std::unique_ptr<StraightLineNavigation> straightLines_;
   std::optional<std::filesystem::path> cacheFolder_;  // when set explicitly
   NavMeshBuildReport report_;
+  int meshesBuilt_ = 0;
   bool buildStarted_ = false;
   bool warnedNoMesh_ = false;
 };
