@@ -7,6 +7,9 @@
 #include <string>
 #include <system_error>
 
+#include "engine/content/pending_reference.hpp"
+#include "engine/core/type_name.hpp"
+
 namespace engine {
 
 PointerStep::PointerStep(ReadContext& context, std::string_view member)
@@ -77,6 +80,14 @@ void reportOutOfRange(ReadContext& context, std::string_view expected, const Jso
   context.problem(message);
 }
 
+void reportEnumOutOfRange(ReadContext& context, const std::type_info& type, std::int64_t first,
+                          std::int64_t last, const Json& found) {
+  reportOutOfRange(context,
+                   detail::demangle(type.name()) + " from " + std::to_string(first) + " to " +
+                       std::to_string(last),
+                   found);
+}
+
 double floatForJson(float value) {
   char text[32];
   const auto written = std::to_chars(text, text + sizeof text, value);
@@ -100,6 +111,15 @@ void reportUnlistedMember(ReadContext& context, std::string_view name, MemberRol
   PointerStep step(context, name);
   context.problem(role == MemberRole::injected ? "member is filled at run time and cannot be set"
                                                : "unknown member");
+}
+
+void noteWorldName(const std::string& name, ReadContext& context) {
+  if (context.references == nullptr || name.empty()) return;
+  PendingReference pending;
+  pending.kind = ReferenceKind::worldName;
+  pending.name = name;
+  pending.pointer = context.pointer;
+  context.references->push_back(std::move(pending));
 }
 
 }  // namespace codec_detail

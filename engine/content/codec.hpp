@@ -19,6 +19,7 @@
 #include <string>
 #include <string_view>
 #include <type_traits>
+#include <typeinfo>
 #include <vector>
 
 #include <glm/gtc/quaternion.hpp>
@@ -27,8 +28,9 @@
 #include <glm/vec4.hpp>
 #include <nlohmann/json.hpp>
 
-#include "engine/content/fields.hpp"
 #include "engine/content/codec_fwd.hpp"
+#include "engine/content/enum_range.hpp"
+#include "engine/content/fields.hpp"
 
 namespace engine {
 
@@ -70,6 +72,9 @@ void reportMismatch(ReadContext& context, std::string_view expected, const Json&
 void reportOutOfRange(ReadContext& context, std::string_view expected, const Json& found);
 // The double nearest the shortest decimal that reads back as `value`, so files show 0.1, not
 // 0.100000001490116; falls back to the exact value when that would not round-trip.
+// "expected TypeDebris from 0 to 5, found 99".
+void reportEnumOutOfRange(ReadContext& context, const std::type_info& type, std::int64_t first,
+                          std::int64_t last, const Json& found);
 double floatForJson(float value);
 // False for numbers that would round to infinity; narrowing those is undefined.
 bool narrowToFloat(double number, float& value);
@@ -233,6 +238,15 @@ struct Codec<T, std::enable_if_t<std::is_enum_v<T>>> {
   static bool read(const Json& json, T& value, ReadContext& context) {
     Underlying number{};
     if (!Codec<Underlying>::read(json, number, context)) return false;
+    if constexpr (HasEnumRange<T>) {
+      constexpr auto first = static_cast<Underlying>(EnumRange<T>::first);
+      constexpr auto last = static_cast<Underlying>(EnumRange<T>::last);
+      if (number < first || number > last) {
+        codec_detail::reportEnumOutOfRange(context, typeid(T), static_cast<std::int64_t>(first),
+                                           static_cast<std::int64_t>(last), json);
+        return false;
+      }
+    }
     value = static_cast<T>(number);
     return true;
   }
@@ -411,6 +425,8 @@ MemberRole roleOf(std::string_view name) {
 }
 
 void reportUnlistedMember(ReadContext& context, std::string_view name, MemberRole role);
+// Authored world names are checked once the content knows its worlds; save files have none.
+void noteWorldName(const std::string& name, ReadContext& context);
 
 }  // namespace codec_detail
 
@@ -428,7 +444,10 @@ void fromJson(const Json& object, T& record, ReadContext& context) {
       const auto found = object.find(field.name);
       if (found == object.end()) return;
       PointerStep step(context, field.name);
-      Codec<std::remove_cvref_t<decltype(member)>>::read(*found, member, context);
+      const bool read = Codec<std::remove_cvref_t<decltype(member)>>::read(*found, member, context);
+      if constexpr (namesWorld<decltype(field)>) {
+        if (read) codec_detail::noteWorldName(member, context);
+      }
     }
   });
   if (!context.reportUnknownMembers) return;

@@ -207,7 +207,10 @@ void ContentLibrary::resolvePlaced(const std::string& file, Entity& root,
                                 templateRoot(ref.name) == nullptr &&
                                 std::any_of(sources.begin(), sources.end(),
                                             [&](const auto& s) { return s.name == ref.name; });
-    if (unreadTemplate) {
+    // Worlds are read after templates; their names are checked with the other files' references.
+    if (ref.kind == ReferenceKind::worldName) {
+      later.push_back(std::move(ref));
+    } else if (unreadTemplate) {
       problems_.push_back({file, ref.pointer,
                            "names the template '" + ref.name +
                                "', which is read after this one: it places this one, "
@@ -267,6 +270,12 @@ void ContentLibrary::resolve(std::vector<PendingReference>& references, const st
                              const std::vector<Entity*>& fileRoots,
                              std::vector<ContentProblem>& out) const {
   for (PendingReference& ref : references) {
+    if (ref.kind == ReferenceKind::worldName) {
+      if (!hasWorld(ref.name)) {
+        out.push_back({file, ref.pointer, "no world named '" + ref.name + "'"});
+      }
+      continue;
+    }
     Object* found = nullptr;
     switch (ref.kind) {
       case ReferenceKind::entityPath:
@@ -280,6 +289,8 @@ void ContentLibrary::resolve(std::vector<PendingReference>& references, const st
         found = it == records_.end() ? nullptr : it->second.get();
         break;
       }
+      case ReferenceKind::worldName:  // checked above: nothing to find
+        break;
     }
     if (found == nullptr) {
       const char* what = ref.kind == ReferenceKind::entityPath     ? "no entity at path"

@@ -12,6 +12,7 @@
 //
 // A derived type appends to its base: std::tuple_cat(Base::fields(), std::tuple{...}), so base
 // members come first, as the save format wants.
+#include <string>
 #include <string_view>
 #include <tuple>
 #include <type_traits>
@@ -23,12 +24,20 @@ enum class FieldKind {
   injected,  // filled by the dependency container; never authored
 };
 
-template <class Owner, class Member, FieldKind Kind = FieldKind::authored>
+// What an authored string stands for, when content must hold it to something that exists.
+enum class FieldNames {
+  nothing,  // plain text
+  world,    // a world's name: content naming a world it does not have is refused
+};
+
+template <class Owner, class Member, FieldKind Kind = FieldKind::authored,
+          FieldNames Names = FieldNames::nothing>
 struct Field {
   using owner_type = Owner;
   using member_type = Member;
   // The kind as a constant, for `if constexpr` on a field whose type only one kind supports.
   static constexpr FieldKind fieldKind = Kind;
+  static constexpr FieldNames names = Names;
   std::string_view name;
   Member Owner::*member;
   FieldKind kind = Kind;
@@ -45,8 +54,18 @@ constexpr Field<Owner, Member, FieldKind::injected> injected(std::string_view na
   return {name, member};
 }
 
+// A string field that names a world; "" names none. Read and saved as any string field.
+template <class Owner>
+constexpr Field<Owner, std::string, FieldKind::authored, FieldNames::world> worldName(
+    std::string_view name, std::string Owner::*member) {
+  return {name, member};
+}
+
 template <class F>
 inline constexpr bool isAuthored = std::remove_cvref_t<F>::fieldKind == FieldKind::authored;
+
+template <class F>
+inline constexpr bool namesWorld = std::remove_cvref_t<F>::names == FieldNames::world;
 
 template <class Owner>
 struct Method {

@@ -13,6 +13,7 @@ enum class ReferenceKind {
   entityPath,    // "Root/Child": an entity (or its transform or a component on it) of the same file
   templateName,  // "@T_Name": the root of a template (or a component on it)
   recordId,      // a configuration record by id
+  worldName,     // a world of the content, by name; only checked, nothing is stored
 };
 
 struct PendingReference {
@@ -20,7 +21,7 @@ struct PendingReference {
   std::string name;     // path, template name or record id as written
   std::string pointer;  // JSON pointer of the reference inside its file
   // Given the entity (paths, templates) or record found, stores what the field wants;
-  // false when the object found is not of the field's type.
+  // false when the object found is not of the field's type. Empty for world names.
   std::function<bool(Object*)> assign;
   std::string expected;  // the field's type, for messages
 };

@@ -10,6 +10,8 @@
 #include <string_view>
 #include <type_traits>
 
+#include "engine/content/enum_range.hpp"
+
 enum class TypeState : int32_t {
   idle = 0,
   attack = 1,
@@ -93,6 +95,37 @@ enum class TypeQuest : int32_t {
 };
 
 enum class TypeAudio : int32_t { explosion = 0, Nothing = 1 };
+
+// Every enumeration runs from 0 to its Nothing without gaps; content and save files hold no other
+// number.
+namespace engine {
+template <>
+struct EnumRange<TypeState> : EnumRangeFromZeroTo<TypeState::Nothing> {};
+template <>
+struct EnumRange<TypeObject> : EnumRangeFromZeroTo<TypeObject::Nothing> {};
+template <>
+struct EnumRange<TypeWeapon> : EnumRangeFromZeroTo<TypeWeapon::Nothing> {};
+template <>
+struct EnumRange<TypeOutfit> : EnumRangeFromZeroTo<TypeOutfit::Nothing> {};
+template <>
+struct EnumRange<TypeImprove> : EnumRangeFromZeroTo<TypeImprove::Nothing> {};
+template <>
+struct EnumRange<TypeRareCrystal> : EnumRangeFromZeroTo<TypeRareCrystal::Nothing> {};
+template <>
+struct EnumRange<TypeText> : EnumRangeFromZeroTo<TypeText::Nothing> {};
+template <>
+struct EnumRange<TypeDebris> : EnumRangeFromZeroTo<TypeDebris::Nothing> {};
+template <>
+struct EnumRange<TypeProjectile> : EnumRangeFromZeroTo<TypeProjectile::Nothing> {};
+template <>
+struct EnumRange<TypeShop> : EnumRangeFromZeroTo<TypeShop::Nothing> {};
+template <>
+struct EnumRange<TypeParticle> : EnumRangeFromZeroTo<TypeParticle::Nothing> {};
+template <>
+struct EnumRange<TypeQuest> : EnumRangeFromZeroTo<TypeQuest::Nothing> {};
+template <>
+struct EnumRange<TypeAudio> : EnumRangeFromZeroTo<TypeAudio::Nothing> {};
+}  // namespace engine
 
 std::string_view ToName(TypeState value);
 std::string_view ToName(TypeObject value);

@@ -16,9 +16,9 @@ class Bootstrap : public engine::Component {
   std::string WorldToLoad(const std::string& savedName) const;
 
   static constexpr auto fields() {
-    return std::tuple{engine::field("_openWorldScene", &Bootstrap::_openWorldScene),
-                      engine::field("_tutorialWorldScene", &Bootstrap::_tutorialWorldScene),
-                      engine::field("_testScene", &Bootstrap::_testScene)};
+    return std::tuple{engine::worldName("_openWorldScene", &Bootstrap::_openWorldScene),
+                      engine::worldName("_tutorialWorldScene", &Bootstrap::_tutorialWorldScene),
+                      engine::worldName("_testScene", &Bootstrap::_testScene)};
   }
 
  protected:

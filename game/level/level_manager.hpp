@@ -48,9 +48,9 @@ class LevelManager : public engine::Component {
 
   static constexpr auto fields() {
     using C = LevelManager;
-    return std::tuple{engine::field("_openWorldScene", &C::_openWorldScene),
-                      engine::field("_tutorialWorldScene", &C::_tutorialWorldScene),
-                      engine::field("_testScene", &C::_testScene),
+    return std::tuple{engine::worldName("_openWorldScene", &C::_openWorldScene),
+                      engine::worldName("_tutorialWorldScene", &C::_tutorialWorldScene),
+                      engine::worldName("_testScene", &C::_testScene),
                       engine::field("_isClearData", &C::_isClearData),
                       engine::field("_locationMains", &C::_locationMains),
                       engine::field("data", &C::data_)};
