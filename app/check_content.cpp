@@ -1,19 +1,15 @@
 #include "app/check_content.hpp"
 
 #include <iostream>
-#include <vector>
 
 #include "app/shipped_navigation.hpp"
-#include "engine/content/content_library.hpp"
 #include "engine/content/type_registry.hpp"
 #include "game/register_types.hpp"
 
 namespace island {
 
-int runContentCheck(const std::filesystem::path& contentDir) {
-  engine::TypeRegistry types;
-  RegisterGameTypes(types);
-  engine::ContentLibrary library(types);
+std::vector<engine::ContentProblem> findContentProblems(engine::ContentLibrary& library,
+                                                        const std::filesystem::path& contentDir) {
   const bool loaded = library.load(contentDir);
   const bool worlds = loaded && library.checkWorlds();
   std::vector<engine::ContentProblem> problems = library.problems();
@@ -23,8 +19,16 @@ int runContentCheck(const std::filesystem::path& contentDir) {
       problems.push_back(std::move(problem));
     }
   }
+  return problems;
+}
+
+int runContentCheck(const std::filesystem::path& contentDir) {
+  engine::TypeRegistry types;
+  RegisterGameTypes(types);
+  engine::ContentLibrary library(types);
+  const std::vector<engine::ContentProblem> problems = findContentProblems(library, contentDir);
   for (const auto& problem : problems) std::cerr << problem.text() << '\n';
-  if (!problems.empty() || !loaded || !worlds) {
+  if (!problems.empty()) {
     std::cerr << "check-content: " << problems.size() << " problem(s) in " << contentDir.string()
               << '\n';
     return 1;

@@ -7,6 +7,7 @@
 
 #include <glm/geometric.hpp>
 
+#include "app/content_for_run.hpp"
 #include "app/hub_events.hpp"
 #include "app/trace_file.hpp"
 #include "engine/core/error_policy.hpp"
@@ -388,6 +389,7 @@ int runScenarioFile(const std::string& file, const HeadlessOptions& options) {
   if (scenario.is_discarded()) {
     engine::failStartup(file + " is not valid JSON", "fix the scenario file", 2);
   }
+  refuseBrokenContent(options.app.contentDir);
   AppSettings settings = options.app;
   settings.dataDir = engine::resolveDataFolder(settings.dataDir);
   std::optional<TraceFile> trace;
