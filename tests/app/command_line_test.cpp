@@ -2,6 +2,7 @@
 // exit status of its kind: 2 when a scenario or an option could not even be used, 1 otherwise.
 #include "app/command_line.hpp"
 
+#include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
 #include <fstream>
@@ -58,6 +59,22 @@ class CommandLine {
     std::filesystem::create_directories(root.path() / "content/worlds");
     std::ofstream(root.path() / "content/worlds/W.json") << R"({"name": "W", "entities": []})";
     std::ofstream(root.path() / "broken.json") << "{\"steps\": [";
+    std::ofstream(root.path() / "start.json") << R"({"steps": [{"do": "start"}]})";
+    // Content that loads but fails the content check, each in its own way.
+    writeContent("missing-template", R"({"name": "W", "entities": [{"name": "Gone",
+                                         "template": "T_Gone"}]})");
+    writeContent("missing-world", R"({"name": "W", "entities": [{"name": "Managers",
+      "components": [{"type": "LevelManager", "fields": {"_openWorldScene": "Island",
+                                                         "_tutorialWorldScene": "W"}}]}]})");
+    writeContent("enumeration", R"({"name": "W", "entities": []})");
+    std::ofstream(root.path() / "enumeration/config/Deb_Odd.json")
+        << R"({"type": "DebrisConfigSO", "id": "Deb_Odd", "fields": {"typeDebris": 99}})";
+  }
+
+  void writeContent(const std::string& folder, const std::string& world) {
+    std::filesystem::create_directories(root.path() / folder / "worlds");
+    std::filesystem::create_directories(root.path() / folder / "config");
+    std::ofstream(root.path() / folder / "worlds/W.json") << world;
   }
 
   std::string expand(std::string text) const {
@@ -190,6 +207,49 @@ INSTANTIATE_TEST_SUITE_P(
                     "for the options"}),
     [](const ::testing::TestParamInfo<FailureCase>& info) { return info.param.name; });
 #undef ISLAND_RUN_IN_W
+
+// Every kind of run refuses content that fails the content check, also when the problem would
+// only be met once a world is built, and starts nothing.
+#define ISLAND_DATA "--data-dir", "{root}/data", "--world", "W", "--frames", "1"
+INSTANTIATE_TEST_SUITE_P(
+    ContentThatFailsTheCheck, StartupFailureTest,
+    ::testing::Values(FailureCase{"TemplateMissingInAWorld",
+                                  {"--headless", "--content", "{root}/missing-template",
+                                   ISLAND_DATA},
+                                  1,
+                                  "island: the content has problems; run island --check-content"},
+                      FailureCase{"WorldNameThatIsNotThere",
+                                  {"--headless", "--content", "{root}/missing-world", ISLAND_DATA},
+                                  1,
+                                  "island: the content has problems; run island --check-content"},
+                      FailureCase{"EnumerationOutOfRange",
+                                  {"--headless", "--content", "{root}/enumeration", ISLAND_DATA},
+                                  1,
+                                  "island: the content has problems; run island --check-content"},
+                      FailureCase{"InAWindow",
+                                  {"--content", "{root}/missing-template", ISLAND_DATA},
+                                  1,
+                                  "island: the content has problems; run island --check-content"},
+                      FailureCase{"ForAScenario",
+                                  {"--script", "{root}/start.json", "--content",
+                                   "{root}/missing-template", ISLAND_DATA},
+                                  1,
+                                  "island: the content has problems; run island --check-content"}),
+    [](const ::testing::TestParamInfo<FailureCase>& info) { return info.param.name; });
+#undef ISLAND_DATA
+
+class ContentRefusalTest : public ::testing::Test, protected CommandLine {};
+
+TEST_F(ContentRefusalTest, ListsTheProblemsAndPlaysNothing) {
+  StreamCapture cout(std::cout);
+  CerrCapture cerr;
+  ASSERT_EQ(run({"--headless", "--content", "{root}/missing-world", "--data-dir", "{root}/data",
+                 "--world", "W", "--frames", "1"}),
+            1);
+  EXPECT_THAT(log.text(), ::testing::HasSubstr("worlds/W.json:/entities/0/components/0/fields/"
+                                               "_openWorldScene: no world named 'Island'"));
+  EXPECT_EQ(cout.text(), "") << "no frame was run";
+}
 
 struct RunCase {
   const char* name;

@@ -22,6 +22,16 @@ struct AssetName {
 
 }  // namespace
 
+// An enumeration that declares its numbers, as the game's do; outside the anonymous namespace so
+// that messages name it plainly.
+namespace codec_test {
+enum class Colour : std::int32_t { red = 0, green = 1, blue = 2, Nothing = 3 };
+}  // namespace codec_test
+
+template <>
+struct engine::EnumRange<codec_test::Colour>
+    : engine::EnumRangeFromZeroTo<codec_test::Colour::Nothing> {};
+
 template <>
 struct engine::Codec<AssetName> {
   static void write(const AssetName& value, Json& json) { json = "asset:" + value.path; }
@@ -327,6 +337,44 @@ TEST(CodecValue, OtherScalarsRefuseWhatDoesNotFit) {
                                 {"256", false, Tool::axe},
                                 {"-1", false, Tool::axe},
                                 {"\"pick\"", false, Tool::axe}});
+}
+
+TEST(CodecValue, EnumerationsWithADeclaredRangeRefuseOtherNumbers) {
+  using codec_test::Colour;
+  expectCases<Colour>(Colour::green, {{"0", true, Colour::red},
+                                      {"3", true, Colour::Nothing},
+                                      {"4", false, Colour::green},
+                                      {"99", false, Colour::green},
+                                      {"-1", false, Colour::green},
+                                      {"2147483648", false, Colour::green},
+                                      {"1.5", false, Colour::green}});
+  EXPECT_THAT(readValue<Colour>("99", Colour::green).problems,
+              ElementsAre(Pair("", "expected codec_test::Colour from 0 to 3, found 99")));
+  EXPECT_THAT(readValue<Colour>("-1", Colour::green).problems,
+              ElementsAre(Pair("", "expected codec_test::Colour from 0 to 3, found -1")));
+}
+
+// A save file's record with a number outside its enumeration keeps that member's default, as it
+// does for any member that does not fit, and says where it was.
+struct Paint {
+  codec_test::Colour colour = codec_test::Colour::blue;
+  int coats = 1;
+  static constexpr auto fields() {
+    return std::tuple{field("colour", &Paint::colour), field("coats", &Paint::coats)};
+  }
+};
+
+TEST(CodecRecord, AnEnumerationOutOfRangeKeepsItsDefault) {
+  Problems problems;
+  auto context = problems.context();
+  Paint paint;
+
+  fromJson(Json::parse(R"({"colour": 7, "coats": 3})"), paint, context);
+
+  EXPECT_EQ(paint.colour, codec_test::Colour::blue);
+  EXPECT_EQ(paint.coats, 3);
+  EXPECT_THAT(problems.seen,
+              ElementsAre(Pair("/colour", "expected codec_test::Colour from 0 to 3, found 7")));
 }
 
 TEST(CodecValue, FloatsReadBackBitIdenticalAndPrintShort) {

@@ -58,11 +58,30 @@ class Turret : public engine::Component {
   }
 };
 
+// A component with a numbered enumeration and a world name, as the game's have.
+enum class Signal : int { off = 0, blink = 1, Nothing = 2 };
+
+class Beacon : public engine::Component {
+ public:
+  Signal signal = Signal::off;
+  std::string home;
+
+  static constexpr auto fields() {
+    return std::tuple{engine::field("signal", &Beacon::signal),
+                      engine::worldName("home", &Beacon::home)};
+  }
+};
+
 }  // namespace library_test
+
+template <>
+struct engine::EnumRange<library_test::Signal>
+    : engine::EnumRangeFromZeroTo<library_test::Signal::Nothing> {};
 
 namespace engine {
 namespace {
 
+using library_test::Beacon;
 using library_test::Lamp;
 using library_test::Tuning;
 using library_test::Turret;
@@ -76,6 +95,7 @@ using Files = std::vector<std::pair<std::string, std::string>>;
 constexpr const char* kTuning = "library_test::Tuning";
 constexpr const char* kTurret = "library_test::Turret";
 constexpr const char* kLamp = "library_test::Lamp";
+constexpr const char* kBeacon = "library_test::Beacon";
 
 std::string replaceAll(std::string text, const std::string& from, const std::string& to) {
   for (auto at = text.find(from); at != std::string::npos; at = text.find(from, at + to.size())) {
@@ -84,8 +104,9 @@ std::string replaceAll(std::string text, const std::string& from, const std::str
   return text;
 }
 
-// Content is written with $TUNING, $TURRET and $LAMP for the type names.
+// Content is written with $TUNING, $TURRET, $LAMP and $BEACON for the type names.
 std::string withTypes(std::string json) {
+  json = replaceAll(std::move(json), "$BEACON", kBeacon);
   json = replaceAll(std::move(json), "$TUNING", kTuning);
   json = replaceAll(std::move(json), "$TURRET", kTurret);
   return replaceAll(std::move(json), "$LAMP", kLamp);
@@ -119,6 +140,7 @@ class ContentLibraryTest : public ::testing::Test {
   ContentLibraryTest() {
     types.component<Turret>();
     types.component<Lamp>();
+    types.component<Beacon>();
     types.record<Tuning>();
   }
 
@@ -317,6 +339,62 @@ INSTANTIATE_TEST_SUITE_P(
                     {{"config/broken.json", R"({"type": )"}},
                     "config/broken.json:/: is not valid JSON"}),
     [](const auto& info) { return std::string(info.param.name); });
+
+// A world whose one entity has a beacon with the given fields, and a template with one.
+Files beaconWorld(const std::string& fields) {
+  return {{"worlds/w.json", R"({"name": "W", "entities": [{"name": "Light",
+            "components": [{"type": "$BEACON", "fields": )" +
+                                fields + "}]}]}"}};
+}
+Files beaconTemplate(const std::string& fields) {
+  return {{"templates/T_B.json",
+           R"({"name": "T_B", "components": [{"type": "$BEACON", "fields": )" + fields + "}]}"}};
+}
+// T_B placed in T_C: T_B is read, and its references resolved, before any world is.
+const Files kBeaconPlaced = {
+    {"templates/T_C.json", R"({"name": "T_C", "children": [{"name": "B", "template": "T_B"}]})"}};
+
+// Numbers outside an enumeration and names of worlds the content does not have are refused
+// wherever they are written.
+INSTANTIATE_TEST_SUITE_P(
+    EnumerationsAndWorldNames, ContentProblemTest,
+    ::testing::Values(
+        ProblemCase{"EnumerationTooBig", beaconWorld(R"({"signal": 99})"),
+                    "worlds/w.json:/entities/0/components/0/fields/signal: expected "
+                    "library_test::Signal from 0 to 2, found 99"},
+        ProblemCase{"EnumerationNegative", beaconTemplate(R"({"signal": -1})"),
+                    "templates/T_B.json:/components/0/fields/signal: expected "
+                    "library_test::Signal from 0 to 2, found -1"},
+        ProblemCase{"WorldNameInAWorld", beaconWorld(R"({"home": "Atlantis"})"),
+                    "worlds/w.json:/entities/0/components/0/fields/home: no world named "
+                    "'Atlantis'"},
+        ProblemCase{"WorldNameInATemplate",
+                    plus(beaconWorld("{}"), beaconTemplate(R"({"home": "Atlantis"})")),
+                    "templates/T_B.json:/components/0/fields/home: no world named 'Atlantis'"},
+        ProblemCase{"WorldNameInAPlacedTemplate",
+                    plus(kBeaconPlaced, beaconTemplate(R"({"home": "Atlantis"})")),
+                    "templates/T_B.json:/components/0/fields/home: no world named 'Atlantis'"},
+        ProblemCase{"WorldNamesAreCaseSensitive", beaconWorld(R"({"home": "w"})"),
+                    "worlds/w.json:/entities/0/components/0/fields/home: no world named 'w'"}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+// A world name is checked against every world, whichever file names it and whenever that file is
+// read; "" names no world.
+TEST_F(ContentLibraryTest, WorldNamesOfWorldsThatExistAreClean) {
+  write(plus(plus(beaconWorld(R"({"home": "W", "signal": 2})"), kBeaconPlaced),
+             plus(beaconTemplate(R"({"home": "Harbour"})"),
+                  {{"worlds/harbour.json", R"({"name": "Harbour", "entities": [
+                      {"name": "Pier", "components": [{"type": "$BEACON", "fields": {"home": ""}}]},
+                      {"name": "Copy", "template": "T_C"}]})"}})));
+
+  ASSERT_TRUE(library.load(folder.path())) << problemList();
+  ASSERT_TRUE(library.checkWorlds()) << problemList();
+  World world(idle, "W");
+  ASSERT_TRUE(library.buildWorld("W", world));
+  const Beacon& beacon = *world.findEntity("Light")->getComponent<Beacon>();
+  EXPECT_EQ(beacon.home, "W");
+  EXPECT_EQ(beacon.signal, library_test::Signal::Nothing);
+}
 
 TEST_F(ContentLibraryTest, BuildingAWorldWithProblemsSaysSo) {
   write(turretWorld(R"({"target": "Dock/Winch"})"));
