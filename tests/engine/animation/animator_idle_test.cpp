@@ -89,17 +89,21 @@ class IdleAnimatorTest : protected ControllerHolder, public test_support::Runtim
   }
 
   // Steps frames, checking after each that the sleeper shows what the stepper shows; returns
-  // the steps the sleeper was handed.
+  // the steps the sleeper was handed, the stepper taking one every frame.
   std::uint64_t play(int count) {
     const auto& phase = world().system<AnimationWorld>();
     const std::uint64_t before = phase.evaluatedSteps();
-    for (int i = 0; i < count; ++i) {
-      stepper.animator->setFloat("Noise", static_cast<float>(++noise_));
-      runtime.frame(kFrameTimes[noise_ % kFrameTimeCount]);
-      expectAlike();
-      if (::testing::Test::HasFailure()) break;
+    std::uint64_t played = 0;
+    for (; played < static_cast<std::uint64_t>(count) && !::testing::Test::HasFailure(); ++played) {
+      frame();
     }
-    return phase.evaluatedSteps() - before - static_cast<std::uint64_t>(count);
+    return phase.evaluatedSteps() - before - played;
+  }
+
+  void frame() {
+    stepper.animator->setFloat("Noise", static_cast<float>(++noise_));
+    runtime.frame(kFrameTimes[noise_ % kFrameTimeCount]);
+    expectAlike();
   }
 
   void expectAlike() {
@@ -116,8 +120,9 @@ class IdleAnimatorTest : protected ControllerHolder, public test_support::Runtim
     // Both units' events of the frame, in the order they came: the sleeper's first.
     std::vector<std::string> heard[2];
     for (const std::string& line : journal.take()) {
-      const bool fromSleeper = line.rfind("sleeper:", 0) == 0;
-      heard[fromSleeper ? 0 : 1].push_back(line.substr(line.find(':') + 1));
+      const std::size_t colon = line.find(':');
+      if (colon == std::string::npos) continue;  // a world's start
+      heard[line.rfind("sleeper:", 0) == 0 ? 0 : 1].push_back(line.substr(colon + 1));
     }
     EXPECT_EQ(heard[0], heard[1]) << "frame " << noise_;
     events_ += heard[0].size();
@@ -241,6 +246,48 @@ TEST_P(AnimatorWakeTest, SleepsWhileIdleAndWakesWithWhatSteppingWouldHaveGiven) 
 
 INSTANTIATE_TEST_SUITE_P(Wakes, AnimatorWakeTest, ::testing::ValuesIn(kWakeCases),
                          [](const auto& info) { return std::string(info.param.name); });
+
+// Switched off, a sleeper is frozen where stepping would have left it, and switched on it goes
+// on from there.
+TEST_F(IdleAnimatorTest, SwitchedOffAndOnItResumesFromItsClock) {
+  addState(controller, "Idle", 1.0f, true);
+  start();
+  EXPECT_LE(play(30), 1u);
+
+  both([](Animator& a) { a.setEnabled(false); });
+  const double frozen = stepper.animator->stateTime();
+  for (int i = 0; i < 10; ++i) frame();
+  EXPECT_EQ(sleeper.animator->stateTime(), frozen);
+
+  both([](Animator& a) { a.setEnabled(true); });
+  EXPECT_LE(play(30), 1u);
+}
+
+TEST_F(IdleAnimatorTest, KeptAcrossALoadItPlaysOnFromItsClock) {
+  addState(controller, "Idle", 1.0f, true);
+  start();
+  EXPECT_LE(play(30), 1u);
+  sleeper.model->keepAcrossLoads();
+  stepper.model->keepAcrossLoads();
+  defineWorld("Cave", [](World&) {});
+
+  runtime.loadWorld("Cave");
+  frame();  // the swap comes at the end of this frame
+  ASSERT_EQ(&sleeper.animator->world(), runtime.world());
+  EXPECT_LE(play(30), 1u);
+  EXPECT_GT(sleeper.animator->stateTime(), 1.0);
+}
+
+// An interface animator sleeps on the unscaled clock while a window has stopped game time.
+TEST_F(IdleAnimatorTest, AnUnscaledSleeperKeepsTheUnscaledClock) {
+  addState(controller, "Idle", 1.0f, true);
+  start();
+  both([](Animator& a) { a.setUpdateMode(AnimatorUpdateMode::unscaled); });
+  runtime.time().setTimeScale(0.0f);
+
+  EXPECT_LE(play(40), 1u);
+  EXPECT_GT(sleeper.animator->stateTime(), 0.6);
+}
 
 // States that must be evaluated every frame, however long they play.
 struct BusyCase {
