@@ -157,7 +157,8 @@ class World {
     bool runnable = false;  // live and started
   };
   // The components of one phase in the order it calls them: ascending (key, serial). Entries
-  // leave as holes, so indices hold during a loop; holes are squeezed out between frames.
+  // leave as holes, squeezed out between frames; one put in during a loop moves the loop's place
+  // along with the entries after it (Walk).
   class HookList {
    public:
     void append(Component& component, std::int32_t key);
@@ -225,7 +226,7 @@ class World {
   HookList fixedHooks_;
   HookList updateHooks_;
   HookList lateHooks_;
-  std::vector<Component*> lateAdded_;   // started; join lateHooks_ at the end of the frame
+  std::vector<Component*> lateAdded_;   // join lateHooks_ at the end of the frame
   std::vector<HookEntry> lateJoining_;  // scratch of that join
   std::vector<Transform*> moved_;       // see takeMovedTransforms
   std::vector<Component*> startQueue_;  // activation order
