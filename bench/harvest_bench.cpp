@@ -11,6 +11,7 @@
 #include "app/game_app.hpp"
 #include "engine/core/euler.hpp"
 #include "engine/core/world.hpp"
+#include "fresh_data_folder.hpp"
 #include "game/economy/debris_main.hpp"
 #include "game/economy/game_resource_health.hpp"
 #include "game/economy/resource_config_so.hpp"
@@ -28,28 +29,6 @@ constexpr int kQuietFrames = 3600;  // a minute of play
 constexpr int kMaxWarmFrames = 30000;
 // Just in front of the harbour's first tree, facing it, with more trees around.
 constexpr glm::vec3 kSwingSpot{-18.0f, 0.0f, -4.0f};
-
-// A fresh data folder, removed when the guard goes. Declared before the app, so that it goes
-// after the app has made its last saves into it.
-class FreshDataFolder {
- public:
-  FreshDataFolder() {
-    std::string pattern =
-        (std::filesystem::temp_directory_path() / "island-harvest-bench-XXXXXX").string();
-    if (mkdtemp(pattern.data()) != nullptr) path_ = pattern;
-  }
-  ~FreshDataFolder() {
-    std::error_code ignored;
-    if (!path_.empty()) std::filesystem::remove_all(path_, ignored);
-  }
-  FreshDataFolder(const FreshDataFolder&) = delete;
-  FreshDataFolder& operator=(const FreshDataFolder&) = delete;
-
-  const std::filesystem::path& path() const { return path_; }
-
- private:
-  std::filesystem::path path_;
-};
 
 // Keeps a fixed number of pieces and icons in the air: a slot whose thing has landed (gone back
 // to its pool) takes a new one.
@@ -97,7 +76,7 @@ class Sky {
 };
 
 void BM_HarvestFrame(benchmark::State& state) {
-  const FreshDataFolder dataFolder;
+  const FreshDataFolder dataFolder("island-harvest-bench");
   island::AppSettings settings;
   settings.contentDir = ISLAND_CONTENT_DIR;
   settings.dataDir = dataFolder.path();

@@ -38,22 +38,52 @@ const std::vector<AnimatorParameter>& Animator::parameterList() const {
 void Animator::addParameter(AnimatorParameter parameter) {
   bindController();
   parameters_.push_back(std::move(parameter));
+  wake();
+}
+
+// Setting a parameter to the value it has changes nothing, so it leaves a sleeper asleep: game
+// code sets its bools every frame.
+void Animator::setValue(AnimatorParameter* parameter, float value) {
+  if (parameter == nullptr || parameter->value == value) return;
+  parameter->value = value;
+  wake();
 }
 
 void Animator::setTrigger(std::string_view name) {
-  if (auto* p = find(name, AnimatorParameterType::trigger)) p->value = 1.0f;
+  setValue(find(name, AnimatorParameterType::trigger), 1.0f);
 }
 void Animator::resetTrigger(std::string_view name) {
-  if (auto* p = find(name, AnimatorParameterType::trigger)) p->value = 0.0f;
+  setValue(find(name, AnimatorParameterType::trigger), 0.0f);
 }
 void Animator::setBool(std::string_view name, bool value) {
-  if (auto* p = find(name, AnimatorParameterType::boolean)) p->value = value ? 1.0f : 0.0f;
+  setValue(find(name, AnimatorParameterType::boolean), value ? 1.0f : 0.0f);
 }
 void Animator::setFloat(std::string_view name, float value) {
-  if (auto* p = find(name, AnimatorParameterType::floating)) p->value = value;
+  setValue(find(name, AnimatorParameterType::floating), value);
 }
 void Animator::setInteger(std::string_view name, int value) {
-  if (auto* p = find(name, AnimatorParameterType::integer)) p->value = static_cast<float>(value);
+  setValue(find(name, AnimatorParameterType::integer), static_cast<float>(value));
+}
+
+void Animator::setApplyRootMotion(bool on) {
+  if (applyRootMotion_ == on) return;
+  applyRootMotion_ = on;
+  wake();
+}
+
+void Animator::setUpdateMode(AnimatorUpdateMode mode) {
+  if (updateMode_ == mode) return;
+  updateMode_ = mode;
+  wake();
+}
+
+void Animator::wake() {
+  if (phase_ != nullptr && phase_->slotOf(*this).asleep) stateTime_ = phase_->wake(*this);
+}
+
+double Animator::stateTime() const {
+  if (phase_ != nullptr && phase_->slotOf(*this).asleep) return phase_->slotOf(*this).stateTime;
+  return stateTime_;
 }
 
 bool Animator::getBool(std::string_view name) const {
@@ -88,6 +118,7 @@ void Animator::bindController() {
 }
 
 void Animator::rewind() {
+  wake();
   ++generation_;
   for (AnimatorParameter& p : parameters_) {
     if (p.type == AnimatorParameterType::trigger) p.value = 0.0f;
@@ -105,7 +136,7 @@ void Animator::onEnable() {
 }
 
 void Animator::onDisable() {
-  if (auto* system = world().findSystem<AnimationWorld>()) system->remove(*this);
+  if (phase_ != nullptr) phase_->remove(*this);
   // Still enabled means the entity went inactive rather than this component being switched off.
   if (enabled()) rewind();
 }
@@ -125,7 +156,7 @@ float Animator::normalizedTime() const {
   const AnimatorState* state = currentState();
   if (state == nullptr) return 0.0f;
   if (state->clip.length <= 0.0f) return entered_ ? 0.0f : 1.0f;
-  return static_cast<float>(stateTime_ / state->clip.length);
+  return static_cast<float>(stateTime() / state->clip.length);
 }
 
 }  // namespace engine

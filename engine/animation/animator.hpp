@@ -7,6 +7,9 @@
 // Disabling the component freezes it where it is; enabling it again resumes. Deactivating the
 // entity rewinds it to the entry state and clears its triggers, so the next activation plays from
 // the start (triggers set while inactive, or by a sibling's enable hook, still count).
+//
+// A state with nothing to evaluate costs the frame nothing: the animator sleeps until one of its
+// parameters or switches changes, and plays on from exactly where stepping would have brought it.
 #include <cstdint>
 #include <string>
 #include <string_view>
@@ -22,6 +25,8 @@
 #include "engine/core/transform.hpp"
 
 namespace engine {
+
+class AnimationWorld;
 
 enum class AnimatorUpdateMode : int {
   normal = 0,    // game time: frozen while the time scale is 0
@@ -60,15 +65,15 @@ class Animator : public Component {
   void setController(const AnimatorController* controller);
 
   bool applyRootMotion() const { return applyRootMotion_; }
-  void setApplyRootMotion(bool on) { applyRootMotion_ = on; }
+  void setApplyRootMotion(bool on);
   AnimatorUpdateMode updateMode() const { return updateMode_; }
-  void setUpdateMode(AnimatorUpdateMode mode) { updateMode_ = mode; }
+  void setUpdateMode(AnimatorUpdateMode mode);
 
   // The state playing; null without a playable controller.
   const AnimatorState* currentState() const;
   bool isPlaying(std::string_view stateName) const;
   // Seconds of the clip the current state has played (its speed applied), loops included.
-  double stateTime() const { return stateTime_; }
+  double stateTime() const;
   // Plays of the clip so far: 0.5 halfway through the first, 2 after two loops.
   float normalizedTime() const;
 
@@ -93,12 +98,23 @@ class Animator : public Component {
 
   AnimatorParameter* find(std::string_view name, AnimatorParameterType type);
   const AnimatorParameter* find(std::string_view name) const;
+  void setValue(AnimatorParameter* parameter, float value);
   const std::vector<AnimatorParameter>& parameterList() const;
   void bindController();
   void rewind();
 
   // Playback (animator_playback.cpp).
   void advance(float seconds);
+  // The state's clock after `seconds` more of play: the only thing an idle step changes.
+  static double playedOn(double stateTime, double seconds, double speed) {
+    return stateTime + seconds * speed;
+  }
+  // Stepping on would only move the state's clock, until a parameter or switch changes: no
+  // transition's conditions hold, no clip event is still ahead, no pose to sample and no root
+  // motion to apply.
+  bool idle() const;
+  // Back from sleep, with the clock the phase kept; called on every change that could matter.
+  void wake();
   const AnimatorTransition* dueTransition() const;
   double nextExitPoint() const;
   bool mayLeave(const AnimatorTransition& transition) const;
@@ -129,6 +145,9 @@ class Animator : public Component {
   std::uint32_t generation_ = 0;
   // One per pose channel of the controller (AnimatorState::firstChannel); null when not found.
   std::vector<Ref<Transform>> channelTargets_;
+  // The phase stepping it while live, and its place there.
+  AnimationWorld* phase_ = nullptr;
+  std::size_t slot_ = 0;
 
   std::vector<std::string> warned_;  // parameter names already reported
   std::vector<std::string> unreceivedEvents_;

@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <limits>
 
+#include "engine/animation/animation_world.hpp"
 #include "engine/animation/animator.hpp"
 #include "engine/core/entity.hpp"
 #include "engine/core/error_policy.hpp"
@@ -53,7 +54,7 @@ void Animator::advance(float seconds) {
     if (budget <= 0.0) break;
     const AnimatorState& state = boundController_->states[static_cast<std::size_t>(state_)];
     const double speed = stateSpeed(state);
-    double target = stateTime_ + budget * speed;
+    double target = playedOn(stateTime_, budget, speed);
     double used = budget;
     const double exitAt = nextExitPoint();
     if (exitAt < target) {
@@ -65,6 +66,32 @@ void Animator::advance(float seconds) {
     budget -= used;
   }
   applyPose();
+  if (phase_ != nullptr && idle()) {
+    const AnimatorState& state = boundController_->states[static_cast<std::size_t>(state_)];
+    phase_->sleep(*this, stateTime_, stateSpeed(state),
+                  updateMode_ == AnimatorUpdateMode::unscaled);
+  }
+}
+
+bool Animator::idle() const {
+  if (state_ < 0 || entered_) return false;
+  const AnimatorState& state = boundController_->states[static_cast<std::size_t>(state_)];
+  const AnimationClip& clip = state.clip;
+  // A pose is put back every step, over whatever else moved those children meanwhile.
+  if (!clip.channels.empty()) return false;
+  if (applyRootMotion_ && (clip.rootMotion != glm::vec3(0.0f) || !clip.rootMotionKeys.empty())) {
+    return false;
+  }
+  // Events of a looping clip come back every loop; those of one that does not loop, once.
+  const bool eventsRecur = state.loop && clip.length > 0.0f;
+  for (const ClipEvent& event : clip.events) {
+    if (eventsRecur || static_cast<double>(event.time) > stateTime_) return false;
+  }
+  // One whose conditions hold is taken now or at its exit time; the others wait for a parameter.
+  for (const AnimatorTransition& t : boundController_->transitions) {
+    if (mayLeave(t) && conditionsHold(t)) return false;
+  }
+  return true;
 }
 
 bool Animator::mayLeave(const AnimatorTransition& t) const {

@@ -23,6 +23,19 @@ void Component::setEnabled(bool enabled) {
   }
 }
 
+void Component::sleepUpdate() {
+  if (!(hooks_ & kUpdateHook)) return;
+  hooks_ &= ~kUpdateHook;
+  hooks_ |= kUpdateAsleep;
+}
+
+void Component::wakeUpdate() {
+  if (!(hooks_ & kUpdateAsleep)) return;
+  hooks_ &= ~kUpdateAsleep;
+  hooks_ |= kUpdateHook;
+  world().rejoinUpdate(*this);
+}
+
 std::string Component::describe() const {
   const std::string typeName = type_ != nullptr ? type_->name : "Component";
   return entity_ != nullptr ? entity_->path() + "." + typeName : typeName;

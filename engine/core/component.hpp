@@ -66,6 +66,13 @@ class Component : public Object {
   virtual void onAppPause(bool /*paused*/) {}
   virtual void onAppFocus(bool /*focused*/) {}
 
+  // For an update that has nothing to do until something happens to the component (an effect
+  // that is not playing): called from update(), sleepUpdate() takes the component out of the
+  // update phase; wakeUpdate() puts it back in its place, so the phase calls it again from the
+  // next time it gets there, which may be later in the phase running now.
+  void sleepUpdate();
+  void wakeUpdate();
+
  private:
   friend class Entity;
   friend class World;
@@ -75,6 +82,8 @@ class Component : public Object {
   static constexpr std::uint8_t kUpdateHook = 1;
   static constexpr std::uint8_t kLateUpdateHook = 2;
   static constexpr std::uint8_t kFixedUpdateHook = 4;
+  static constexpr std::uint8_t kUpdateAsleep = 8;
+  static constexpr std::uint8_t kLateAwaitsStart = 16;  // see World::joinHooks
 
   Entity* entity_ = nullptr;
   const ComponentType* type_ = nullptr;

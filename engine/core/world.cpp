@@ -34,8 +34,6 @@ Entity& World::createEntity(std::string name, Entity* parent) {
 void World::registerComponent(Component& component) {
   component.serial_ = nextSerial_++;
   components_.push_back(&component);
-  fixedHooks_.append(component, 0);
-  updateHooks_.append(component, 0);
   lateAdded_.push_back(&component);
   if (started_ && !building_ && component.entity().activeInHierarchy()) {
     activateComponent(component);
@@ -229,7 +227,7 @@ void World::flushStarts() {
     c->startQueued_ = false;
     if (!c->live_ || c->started_ || c->destroyPending_) continue;
     c->started_ = true;
-    refreshHooks(*c);
+    joinHooks(*c);
     guarded(*c, "start", [&] { ComponentHooks::start(*c); });
   }
   startBatch_.clear();
@@ -237,16 +235,19 @@ void World::flushStarts() {
 
 template <class Call, class Wants>
 void World::runPhase(HookList& list, const char* what, Call call, Wants wants) {
-  // Components joining during the loop wait for the next frame; the list may grow meanwhile, so
-  // entries are reached by index.
-  const std::size_t count = list.entries().size();
-  for (std::size_t i = 0; i < count; ++i) {
-    if (!list.entries()[i].runnable) continue;
-    Component& c = *list.entries()[i].component;
+  // Entries are reached by index: a hook may put a component into the list (HookList::insert
+  // keeps the walk in step), and the list may grow meanwhile.
+  HookList::Walk& walk = list.walk();
+  walk = {0, list.entries().size(), true};
+  for (; walk.at < walk.end; ++walk.at) {
+    if (!list.entries()[walk.at].runnable) continue;
+    Component& c = *list.entries()[walk.at].component;
     guarded(c, what, [&] { call(c); });
-    // A hook that is not overridden clears its flag on its first call: it leaves the phase.
-    if (!wants(c)) list.drop(i);
+    // A hook that is not overridden clears its flag on its first call: it leaves the phase. So
+    // does one that went to sleep.
+    if (!wants(c)) list.drop(walk.at);
   }
+  walk.running = false;
 }
 
 void World::fixedStep() {
@@ -346,7 +347,11 @@ void World::compactLists() {
     for (Component* c : lateAdded_) {
       if (!ComponentHooks::wantsLateUpdate(*c)) continue;
       c->lateKey_ = c->lateUpdateOrder();
-      lateJoining_.push_back({c, c->serial_, c->lateKey_, c->live_ && c->started_});
+      if (!c->started_) {
+        c->hooks_ |= Component::kLateAwaitsStart;
+        continue;
+      }
+      lateJoining_.push_back({c, c->serial_, c->lateKey_, c->live_});
     }
     lateAdded_.clear();
     // Serials only grow, so among equal keys the newcomers go after those already there.
@@ -358,6 +363,22 @@ void World::compactLists() {
   fixedHooks_.squeeze();
   updateHooks_.squeeze();
   lateHooks_.squeeze();
+}
+
+void World::joinHooks(Component& c) {
+  if (ComponentHooks::wantsFixedUpdate(c)) fixedHooks_.insert(c, 0);
+  if (ComponentHooks::wantsUpdate(c)) updateHooks_.insert(c, 0);
+  // The late phase is joined at the end of the frame a component was made in; one that was not
+  // started then takes its place now.
+  if (c.hooks_ & Component::kLateAwaitsStart) {
+    c.hooks_ &= ~Component::kLateAwaitsStart;
+    lateHooks_.insert(c, c.lateKey_);
+  }
+}
+
+void World::rejoinUpdate(Component& c) {
+  // One that has not started joins at its start.
+  if (c.started_ && !c.destroyPending_) updateHooks_.insert(c, 0);
 }
 
 void World::refreshHooks(Component& c) {
@@ -381,6 +402,27 @@ void World::dropHooks(const Component& c) {
 
 void World::HookList::append(Component& component, std::int32_t key) {
   entries_.push_back({&component, component.serial_, key, component.live_ && component.started_});
+}
+
+void World::HookList::insert(Component& component, std::int32_t key) {
+  const std::uint64_t serial = component.serial_;
+  auto at =
+      std::lower_bound(entries_.begin(), entries_.end(), std::pair{key, serial},
+                       [](const HookEntry& e, const std::pair<std::int32_t, std::uint64_t>& k) {
+                         return e.key != k.first ? e.key < k.first : e.serial < k.second;
+                       });
+  const bool runnable = component.live_ && component.started_;
+  if (at != entries_.end() && at->key == key && at->serial == serial) {
+    // Its own entry, or the hole it left there.
+    if (at->component == nullptr) --holes_;
+    *at = {&component, serial, key, runnable};
+    return;
+  }
+  const auto index = static_cast<std::size_t>(at - entries_.begin());
+  entries_.insert(at, {&component, serial, key, runnable});
+  if (!walk_.running) return;
+  if (index <= walk_.at) ++walk_.at;
+  if (index <= walk_.end) ++walk_.end;
 }
 
 void World::HookList::merge(std::vector<HookEntry>& added) {
@@ -507,8 +549,11 @@ void World::adopt(std::vector<std::unique_ptr<Entity>> kept, std::vector<Rejoin>
     for (auto& c : e.components_) {
       c->serial_ = nextSerial_++;
       components_.push_back(c.get());
-      if (ComponentHooks::wantsFixedUpdate(*c)) fixedHooks_.append(*c, 0);
-      if (ComponentHooks::wantsUpdate(*c)) updateHooks_.append(*c, 0);
+      // One that has not started joins the phases at its start.
+      if (c->started_) {
+        if (ComponentHooks::wantsFixedUpdate(*c)) fixedHooks_.append(*c, 0);
+        if (ComponentHooks::wantsUpdate(*c)) updateHooks_.append(*c, 0);
+      }
       lateAdded_.push_back(c.get());
       if (c->startQueued_) startQueue_.push_back(c.get());
     }

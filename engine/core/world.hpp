@@ -157,10 +157,14 @@ class World {
     bool runnable = false;  // live and started
   };
   // The components of one phase in the order it calls them: ascending (key, serial). Entries
-  // only leave as holes, so indices hold during a loop; holes are squeezed out between frames.
+  // leave as holes, squeezed out between frames; one put in during a loop moves the loop's place
+  // along with the entries after it (Walk).
   class HookList {
    public:
     void append(Component& component, std::int32_t key);
+    // Puts the component in its place, unless it is there already. During the phase's loop the
+    // loop reaches it this time only if that place is still ahead.
+    void insert(Component& component, std::int32_t key);
     // Merges entries sorted like the list's own; equal keys keep the list's entries first.
     void merge(std::vector<HookEntry>& added);
     HookEntry* find(const Component& component, std::int32_t key);
@@ -169,8 +173,17 @@ class World {
     void clear();
     std::vector<HookEntry>& entries() { return entries_; }
 
+    // The phase's loop: the entry being called and the end of what it calls this time.
+    struct Walk {
+      std::size_t at = 0;
+      std::size_t end = 0;
+      bool running = false;
+    };
+    Walk& walk() { return walk_; }
+
    private:
     std::vector<HookEntry> entries_;
+    Walk walk_;
     std::vector<HookEntry> merged_;  // scratch of merge, kept for its capacity
     std::size_t holes_ = 0;
   };
@@ -178,6 +191,11 @@ class World {
   void runPhase(HookList& list, const char* what, Call call, Wants wants);
   // Brings the component's entries up to date after its live or started flag changed.
   void refreshHooks(Component& component);
+  // A component joins the phases whose hooks it may override when it starts: one that never
+  // starts (inactive since it was made) is in no loop.
+  void joinHooks(Component& component);
+  // A component woken by Component::wakeUpdate goes back into the update phase.
+  void rejoinUpdate(Component& component);
   void dropHooks(const Component& component);
 
   void noteMoved(Transform& transform);

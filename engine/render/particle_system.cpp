@@ -36,6 +36,7 @@ void ParticleSystem::playSelf() {
   alive_ = true;
   age_ = 0.0f;
   emissionEnd_ = 0.0f;
+  wakeUpdate();
 }
 
 void ParticleSystem::stopSelf() {
@@ -44,14 +45,21 @@ void ParticleSystem::stopSelf() {
   emissionEnd_ = age_;
 }
 
+// A system with nothing out sleeps until it is played: the stock tree alone carries four.
 void ParticleSystem::update() {
-  if (!alive_) return;
+  if (!alive_) {
+    sleepUpdate();
+    return;
+  }
   age_ += time().deltaTime();
   if (playing_ && !loop_ && age_ >= duration_) {
     playing_ = false;
     emissionEnd_ = duration_;
   }
-  if (!playing_ && age_ >= emissionEnd_ + lifetime_) alive_ = false;
+  if (!playing_ && age_ >= emissionEnd_ + lifetime_) {
+    alive_ = false;
+    sleepUpdate();
+  }
 }
 
 void ParticleSystem::onEnable() {

@@ -1,7 +1,8 @@
 #pragma once
 // A particle effect (slash, smoke, coins, rain, confetti). Headless it is plain state: whether it
 // emits, how long since it was played, and the emission parameters the front end draws from.
-// It runs on game time, so it freezes while the time scale is 0.
+// It runs on game time, so it freezes while the time scale is 0. While nothing is out (not
+// playing and no particle alive) it is off the frame altogether.
 #include <tuple>
 
 #include <glm/vec4.hpp>
