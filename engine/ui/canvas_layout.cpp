@@ -69,6 +69,8 @@ void CanvasLayout::everything(Canvas& canvas, RectTransform* rootRect, glm::vec2
     show(rootRect->selectable(), frame.group.interactable);
     rootRect->layoutWanted_ = false;
     rootRect->seenChanges_ = root.transform().changeCount();
+    // A screen-space root is placed by the pass, which puts back whatever moved it.
+    rootRect->movesMatter_ = canvas.screenSpace();
     rootRect->childFrame_ = frame;
     ++placed_;
   }
@@ -136,6 +138,7 @@ void CanvasLayout::element(RectTransform& rect, const LayoutFrame& parent) {
   show(rect.selectable(), frame.group.interactable);
   rect.layoutWanted_ = false;
   rect.childWantsLayout_ = false;
+  rect.movesMatter_ = true;
   // After this pass's own writes, so that they do not count as a change next time.
   rect.seenChanges_ = t.changeCount();
   rect.childFrame_ = frame;

@@ -79,7 +79,7 @@ void CanvasSystem::noticeMoves() {
     if (changes == f.element->seenChanges_) continue;
     // Seen now, so that an element no pass reaches (outside any canvas) asks only once.
     f.element->seenChanges_ = changes;
-    f.element->requestLayout();
+    if (f.element->movesMatter_) f.element->requestLayout();
   }
 }
 

@@ -138,7 +138,10 @@ class RectTransform : public Component {
   bool layoutWanted_ = true;       // this element and its subtree are to be placed
   bool childWantsLayout_ = false;  // some element below is
   std::uint32_t seenChanges_ = 0;  // the transform's change count as the layout last saw it
-  LayoutFrame childFrame_;         // what the last layout handed to the children
+  // Whether moving the transform changes the layout: not for the root of a world-space canvas,
+  // whose placement (a label turned to the camera every frame) only places the plane.
+  bool movesMatter_ = true;
+  LayoutFrame childFrame_;                   // what the last layout handed to the children
   const CanvasSystem* following_ = nullptr;  // the system that follows this element, if any
   std::size_t followSlot_ = 0;               // its place in that system's list
 };

@@ -17,8 +17,15 @@ namespace {
 // Hud > Row0 (a group) > Icon0, Label0 (stretched over the row)
 //     > Row1 (a text) > Icon1, Badge1
 //     > Row2 (hidden) > Icon2
-// Seven elements are live, counting the canvas.
+// Seven elements are live, counting the canvas. Besides, a label over a unit: a world-space
+// canvas with a bar.
 void buildHud(World& world) {
+  Entity& label = world.createEntity("Label");
+  label.transform().setLocalPosition({5, 2, 7});
+  label.addComponent<Canvas>().setRenderMode(CanvasRenderMode::world);
+  label.addComponent<RectTransform>().setSizeDelta({2, 0.5f});
+  addElement(label, "Bar", {{0, 0}, {1, 1}, {0, 0.5f}, {0, 0}, {}});
+
   Entity& hud = addCanvas(world, "Hud");
   Entity& row0 = addElement(hud, "Row0", {{0, 1}, {0, 1}, {0, 1}, {400, 100}, {20, -20}});
   row0.addComponent<CanvasGroup>();
@@ -99,7 +106,22 @@ const WorkCase kWork[] = {
      1},
     {"a row shown", [](const Hud& t) { t.entity("Hud/Row2").setActive(true); }, 2},
     {"an element made", [](const Hud& t) { addPanel(t.entity("Hud/Row1"), "New", {}); }, 1},
-    {"a new screen",
+    {"the screen canvas moved by code: the pass puts it back",
+     [](const Hud& t) {
+       t.entity("Hud").transform().setPosition({5, 5, 0});
+     },
+     7},
+    {"the label turned to the camera: its placement only places the plane",
+     [](const Hud& t) {
+       t.entity("Label").transform().setEulerAngles({0, 90, 0});
+     },
+     0},
+    {"the label's bar resized",
+     [](const Hud& t) {
+       t.component<RectTransform>("Label/Bar").setSizeDelta({-0.5f, 0});
+     },
+     1},
+    {"a new screen: the screen canvas only",
      [](const Hud& t) {
        t.canvases.setScreenSize({720, 1280});
      },
