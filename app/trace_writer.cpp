@@ -1,7 +1,5 @@
 #include "app/trace_writer.hpp"
 
-#include <algorithm>
-
 #include "app/hub_events.hpp"
 #include "engine/core/log.hpp"
 #include "game/core/save_data_managar.hpp"
@@ -43,13 +41,35 @@ struct TraceWriter::UnitTap {
   std::string path_;
 };
 
-void TraceWriter::tapUnits(engine::World& world) {
-  std::erase_if(units_, [](const std::unique_ptr<UnitTap>& tap) { return !tap->unit_; });
-  for (BaseUnitComponent::Main* unit : world.findAll<BaseUnitComponent::Main>(true)) {
-    const bool tapped = std::any_of(units_.begin(), units_.end(),
-                                    [&](const auto& tap) { return tap->unit_.get() == unit; });
-    if (!tapped) units_.push_back(std::make_unique<UnitTap>(*this, *unit));
+void TraceWriter::UnitWatch::made(engine::Component& component) {
+  if (auto* unit = dynamic_cast<BaseUnitComponent::Main*>(&component)) {
+    writer_->made_.emplace_back(unit);
   }
+}
+
+void TraceWriter::UnitWatch::destroying(engine::Component& component) {
+  if (auto* unit = dynamic_cast<BaseUnitComponent::Main*>(&component)) writer_->units_.erase(unit);
+}
+
+void TraceWriter::watchUnits(engine::World& world) {
+  world.watchComponents(unitWatch_);
+  // Once per world: what it was built with. Kept units are tapped already.
+  made_.clear();
+  for (BaseUnitComponent::Main* unit : world.findAll<BaseUnitComponent::Main>(true)) tap(*unit);
+}
+
+void TraceWriter::tap(BaseUnitComponent::Main& unit) {
+  auto& slot = units_[&unit];
+  // A tap whose unit has gone (and whose place the new one took) is replaced.
+  if (slot == nullptr || slot->unit_.get() != &unit) slot = std::make_unique<UnitTap>(*this, unit);
+}
+
+void TraceWriter::tapMadeUnits() {
+  for (const engine::Ref<BaseUnitComponent::Main>& made : made_) {
+    // Made and destroyed within the frame: nothing left to follow.
+    if (BaseUnitComponent::Main* unit = made.get()) tap(*unit);
+  }
+  made_.clear();
 }
 
 TraceWriter::TraceWriter(GameApp& app, Sink sink) : app_(&app), sink_(std::move(sink)) {
@@ -60,9 +80,9 @@ TraceWriter::TraceWriter(GameApp& app, Sink sink) : app_(&app), sink_(std::move(
   app.runtime().onWorldStarted = [this](engine::World& world) {
     write({{"t", "world"}, {"name", world.name()}, {"frame", app_->runtime().time().frameCount()}});
   };
-  app.runtime().onWorldBuilt = [this](engine::World& world) { tapUnits(world); };
-  app.runtime().onFrameEnd = [this](engine::World& world) { tapUnits(world); };
-  if (app.world() != nullptr) tapUnits(*app.world());
+  app.runtime().onWorldBuilt = [this](engine::World& world) { watchUnits(world); };
+  app.runtime().onFrameEnd = [this](engine::World&) { tapMadeUnits(); };
+  if (app.world() != nullptr) watchUnits(*app.world());
   SaveDataManagar::OnSaved.subscribe(this, &TraceWriter::saved);
 }
 
@@ -71,6 +91,8 @@ TraceWriter::~TraceWriter() {
   app_->runtime().onWorldStarted = nullptr;
   app_->runtime().onWorldBuilt = nullptr;
   app_->runtime().onFrameEnd = nullptr;
+  // An earlier world went with its watchers.
+  if (app_->world() != nullptr) app_->world()->stopWatchingComponents(unitWatch_);
   units_.clear();
   app_->services().analytics().setObserver(nullptr);
   taps_.clear();

@@ -6,11 +6,18 @@
 #include <functional>
 #include <memory>
 #include <string>
+#include <unordered_map>
 #include <vector>
 
 #include "app/game_app.hpp"
 #include "engine/content/codec.hpp"
+#include "engine/core/ref.hpp"
+#include "engine/core/world.hpp"
 #include "engine/services/analytics.hpp"
+
+namespace BaseUnitComponent {
+class Main;
+}
 
 namespace island {
 
@@ -38,6 +45,17 @@ class TraceWriter {
     TraceWriter* writer_;
   };
 
+  // Hears of the units a world makes and destroys, so that following them never searches it.
+  class UnitWatch : public engine::ComponentWatcher {
+   public:
+    explicit UnitWatch(TraceWriter& writer) : writer_(&writer) {}
+    void made(engine::Component& component) override;
+    void destroying(engine::Component& component) override;
+
+   private:
+    TraceWriter* writer_;
+  };
+
   void saved(const std::string& key, const engine::Json& record);
   struct Tap {
     virtual ~Tap() = default;
@@ -45,14 +63,20 @@ class TraceWriter {
   template <class... A>
   struct HubTap;
   struct UnitTap;
-  // Follows the state broadcasts of every unit of the world, including units made later.
-  void tapUnits(engine::World& world);
+  // Follows the state broadcasts of every unit of a world just built, and from then on of the
+  // units it makes.
+  void watchUnits(engine::World& world);
+  void tap(BaseUnitComponent::Main& unit);
+  // Units made during a frame are tapped at its end, once their entity has its place and name.
+  void tapMadeUnits();
 
   GameApp* app_;
   Sink sink_;
   AnalyticsTap analytics_{*this};
+  UnitWatch unitWatch_{*this};
   std::vector<std::unique_ptr<Tap>> taps_;
-  std::vector<std::unique_ptr<UnitTap>> units_;
+  std::unordered_map<const BaseUnitComponent::Main*, std::unique_ptr<UnitTap>> units_;
+  std::vector<engine::Ref<BaseUnitComponent::Main>> made_;
 };
 
 }  // namespace island

@@ -8,7 +8,7 @@
 
 class FreshDataFolder {
  public:
-  explicit FreshDataFolder(const char* prefix) {
+  explicit FreshDataFolder(const char* prefix = "island-bench") {
     std::string pattern =
         (std::filesystem::temp_directory_path() / (std::string(prefix) + "-XXXXXX")).string();
     if (mkdtemp(pattern.data()) != nullptr) path_ = pattern;

@@ -1,6 +1,7 @@
-// The canvas on the per-frame path: a full layout pass over a screen of windows, and a tap that
-// is hit-tested and clicks a button. Both report heap allocations per iteration; the answer
-// should be 0.
+// The canvas on the per-frame path: layout passes over a screen of windows where nothing changed,
+// where one title changed and where the screen changed size (every element placed anew), and a
+// tap that is hit-tested and clicks a button. All report heap allocations per iteration; the
+// answer should be 0.
 #include <benchmark/benchmark.h>
 
 #include <string>
@@ -45,6 +46,7 @@ struct Screen {
   engine::World world{time, "bench"};
   Clicks clicks;
   engine::Button* target = nullptr;
+  engine::Text* title = nullptr;
 
   explicit Screen(int windows) {
     Entity& canvas = world.createEntity("Canvas");
@@ -56,9 +58,9 @@ struct Screen {
           element(canvas, "Window", cell, cell + glm::vec2(0.2f, 0.125f), {-4, -4}, {});
       window.addComponent<engine::Image>();
       window.addComponent<engine::CanvasGroup>().setAlpha(0.9f);
-      element(window, "Title", {0, 1}, {1, 1}, {0, 30}, {0, -15})
-          .addComponent<engine::Text>()
-          .setText("Window");
+      title =
+          &element(window, "Title", {0, 1}, {1, 1}, {0, 30}, {0, -15}).addComponent<engine::Text>();
+      title->setText("Window");
       for (int b = 0; b < 8; ++b) {
         Entity& button =
             element(window, "Button", {b / 8.0f, 0}, {(b + 1) / 8.0f, 0.5f}, {-2, -2}, {});
@@ -90,6 +92,38 @@ void BM_CanvasLayout(benchmark::State& state) {
       static_cast<double>(allocations) / static_cast<double>(state.iterations());
 }
 BENCHMARK(BM_CanvasLayout)->Arg(10)->Arg(40)->Unit(benchmark::kMicrosecond);
+
+template <class Change>
+void layoutAfter(benchmark::State& state, Screen& screen, Change change) {
+  auto& canvases = screen.world.system<engine::CanvasSystem>();
+  std::size_t allocations = 0;
+  bool flip = false;
+  for (auto _ : state) {
+    flip = !flip;
+    const std::size_t before = allocationCount();
+    change(flip);
+    canvases.layout();
+    allocations += allocationCount() - before;
+  }
+  state.counters["allocs_per_iter"] =
+      static_cast<double>(allocations) / static_cast<double>(state.iterations());
+}
+
+void BM_CanvasLayoutAfterATextChange(benchmark::State& state) {
+  Screen screen(static_cast<int>(state.range(0)));
+  // Short texts stay inside the string's own buffer, so the change allocates nothing itself.
+  layoutAfter(state, screen, [&](bool flip) { screen.title->setText(flip ? "Shop" : "Window"); });
+}
+BENCHMARK(BM_CanvasLayoutAfterATextChange)->Arg(40)->Unit(benchmark::kMicrosecond);
+
+void BM_CanvasLayoutAfterAScreenChange(benchmark::State& state) {
+  Screen screen(static_cast<int>(state.range(0)));
+  auto& canvases = screen.world.system<engine::CanvasSystem>();
+  layoutAfter(state, screen, [&](bool flip) {
+    canvases.setScreenSize(flip ? glm::vec2(720, 1280) : glm::vec2(1080, 1920));
+  });
+}
+BENCHMARK(BM_CanvasLayoutAfterAScreenChange)->Arg(40)->Unit(benchmark::kMicrosecond);
 
 void BM_CanvasTapOnAButton(benchmark::State& state) {
   Screen screen(static_cast<int>(state.range(0)));

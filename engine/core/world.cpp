@@ -34,6 +34,7 @@ Entity& World::createEntity(std::string name, Entity* parent) {
 void World::registerComponent(Component& component) {
   component.serial_ = nextSerial_++;
   components_.push_back(&component);
+  for (std::size_t i = 0; i < watchers_.size(); ++i) watchers_[i]->made(component);
   lateAdded_.push_back(&component);
   if (started_ && !building_ && component.entity().activeInHierarchy()) {
     activateComponent(component);
@@ -325,6 +326,7 @@ void World::destroyNow(Entity& root) {
   }
   for (Entity* e : subtree) {
     for (auto& c : e->components_) {
+      tellDestroying(*c);
       if (c->created_) guarded(*c, "destroy", [&] { ComponentHooks::destroy(*c); });
       scheduler_.forget(*c);
       std::replace(startQueue_.begin(), startQueue_.end(), c.get(),
@@ -482,6 +484,20 @@ void World::forgetMoved(Transform& transform) {
   transform.movedSlot_ = -1;
 }
 
+void World::watchComponents(ComponentWatcher& watcher) {
+  if (std::find(watchers_.begin(), watchers_.end(), &watcher) == watchers_.end()) {
+    watchers_.push_back(&watcher);
+  }
+}
+
+void World::stopWatchingComponents(ComponentWatcher& watcher) {
+  std::erase(watchers_, &watcher);
+}
+
+void World::tellDestroying(Component& component) {
+  for (std::size_t i = 0; i < watchers_.size(); ++i) watchers_[i]->destroying(component);
+}
+
 void World::notifyAppPause(bool paused) {
   const std::size_t count = components_.size();
   for (std::size_t i = 0; i < count; ++i) {
@@ -517,6 +533,7 @@ std::vector<std::unique_ptr<Entity>> World::teardown(Unload unload) {
   }
   for (Entity* e : doomedOrder) {
     for (auto& c : e->components_) {
+      tellDestroying(*c);
       if (c->created_) guarded(*c, "destroy", [&] { ComponentHooks::destroy(*c); });
       scheduler_.forget(*c);
     }

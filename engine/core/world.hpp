@@ -17,6 +17,21 @@ namespace engine {
 class Runtime;
 class Time;
 
+// Someone outside the components' own code who follows the components a world makes and destroys,
+// so as to keep up with them without searching the world (a trace that taps every unit).
+class ComponentWatcher {
+ public:
+  // As the component is added to its entity, before any of its hooks; template copies are told
+  // before their references are filled in.
+  virtual void made(Component& component) = 0;
+  // Before its destroy hook, whether destroyed or torn down with the world. Components kept
+  // across a world load neither leave this world nor join the next one.
+  virtual void destroying(Component& component) = 0;
+
+ protected:
+  ~ComponentWatcher() = default;
+};
+
 class World {
  public:
   // Worlds that never run (the template library) have no runtime.
@@ -74,6 +89,11 @@ class World {
     }
     return nullptr;
   }
+
+  // The watcher is told from now on, until it stops watching or the world goes; watching twice
+  // is watching once.
+  void watchComponents(ComponentWatcher& watcher);
+  void stopWatchingComponents(ComponentWatcher& watcher);
 
   Entity* findEntity(std::string_view path) const;  // "Root/Child", from the world root
   const std::vector<Entity*>& roots() const { return roots_; }
@@ -200,6 +220,7 @@ class World {
 
   void noteMoved(Transform& transform);
   void forgetMoved(Transform& transform);
+  void tellDestroying(Component& component);
 
   void registerComponent(Component& component);
   void refreshHierarchy(Entity& entity);
@@ -233,6 +254,7 @@ class World {
   std::vector<Component*> startBatch_;  // the flush in progress
   std::vector<Entity*> pendingDestroy_;
   std::vector<Rejoin> rejoins_;  // from this world's teardown, for the next one
+  std::vector<ComponentWatcher*> watchers_;
   std::uint64_t nextSerial_ = 1;
   bool started_ = false;
   bool building_ = false;  // a template copy is being assembled: no hooks yet

@@ -14,6 +14,24 @@ bool Canvas::nested() const {
   return false;
 }
 
+void Canvas::setRenderMode(CanvasRenderMode mode) {
+  if (renderMode_ == mode) return;
+  renderMode_ = mode;
+  layoutStale_ = true;
+}
+
+void Canvas::setReferenceResolution(glm::vec2 resolution) {
+  if (referenceResolution_ == resolution) return;
+  referenceResolution_ = resolution;
+  layoutStale_ = true;
+}
+
+void Canvas::setMatch(CanvasMatch match) {
+  if (match_ == match) return;
+  match_ = match;
+  layoutStale_ = true;
+}
+
 void Canvas::onEnable() {
   world().system<CanvasSystem>().add(*this);
   registeredIn_ = &world();

@@ -9,6 +9,7 @@
 #include "engine/core/component.hpp"
 #include "engine/core/entity.hpp"
 #include "engine/core/ref.hpp"
+#include "engine/ui/layout_frame.hpp"
 
 namespace engine {
 
@@ -24,7 +25,7 @@ enum class CanvasMatch : int { width = 0, height = 1 };
 class Canvas : public Component {
  public:
   CanvasRenderMode renderMode() const { return renderMode_; }
-  void setRenderMode(CanvasRenderMode mode) { renderMode_ = mode; }
+  void setRenderMode(CanvasRenderMode mode);
   bool screenSpace() const { return renderMode_ != CanvasRenderMode::world; }
   // The entity whose camera draws a screenCamera canvas.
   Entity* camera() const { return camera_.get(); }
@@ -34,9 +35,9 @@ class Canvas : public Component {
   void setPlaneDistance(float distance) { planeDistance_ = distance; }
 
   glm::vec2 referenceResolution() const { return referenceResolution_; }
-  void setReferenceResolution(glm::vec2 resolution) { referenceResolution_ = resolution; }
+  void setReferenceResolution(glm::vec2 resolution);
   CanvasMatch match() const { return match_; }
-  void setMatch(CanvasMatch match) { match_ = match; }
+  void setMatch(CanvasMatch match);
   // Higher is drawn later and so takes the pointer first; ties go to the later created canvas.
   int sortingOrder() const { return sortingOrder_; }
   void setSortingOrder(int order) { sortingOrder_ = order; }
@@ -48,6 +49,9 @@ class Canvas : public Component {
 
   // A canvas below another enabled canvas is laid out, drawn and hit as part of the outer one.
   bool nested() const;
+
+  // Has the next layout pass lay out the whole canvas again.
+  void requestLayout() { layoutStale_ = true; }
 
   static constexpr auto fields() {
     return std::tuple{field("renderMode", &Canvas::renderMode_),
@@ -66,6 +70,8 @@ class Canvas : public Component {
 
  private:
   friend class CanvasLayout;
+  friend class CanvasSystem;
+  friend class RectTransform;
 
   CanvasRenderMode renderMode_ = CanvasRenderMode::screenOverlay;
   Ref<Entity> camera_;
@@ -76,6 +82,14 @@ class Canvas : public Component {
   float scaleFactor_ = 1.0f;
   glm::vec2 size_{0.0f};
   const World* registeredIn_ = nullptr;  // only compared, never followed
+
+  // What the layout pass and the canvas system keep between passes.
+  bool layoutStale_ = true;        // the whole canvas is to be laid out
+  bool childWantsLayout_ = false;  // an element right under a root without a rect transform is
+  bool wasRoot_ = false;           // a root canvas as of the last sort
+  int sortedAs_ = 0;               // the sorting order as of the last sort
+  const Transform* parentSeen_ = nullptr;  // the entity's parent as of the last sort
+  LayoutFrame rootFrame_;                  // what the last layout handed to the root's children
 };
 
 }  // namespace engine

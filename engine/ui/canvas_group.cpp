@@ -1,15 +1,36 @@
 #include "engine/ui/canvas_group.hpp"
 
 #include "engine/core/entity.hpp"
+#include "engine/ui/rect_transform.hpp"
 
 namespace engine {
 
 void CanvasGroup::setAlpha(float alpha) {
-  if (!(alpha > 0.0f)) {
-    alpha_ = 0.0f;
-  } else {
-    alpha_ = alpha > 1.0f ? 1.0f : alpha;
-  }
+  // Written so that NaN lands on 0 rather than passing through.
+  const float clamped = !(alpha > 0.0f) ? 0.0f : (alpha > 1.0f ? 1.0f : alpha);
+  if (clamped == alpha_) return;
+  alpha_ = clamped;
+  requestLayoutOf(*this);
+}
+
+void CanvasGroup::setInteractable(bool interactable) {
+  if (interactable_ == interactable) return;
+  interactable_ = interactable;
+  requestLayoutOf(*this);
+}
+
+void CanvasGroup::setBlocksRaycasts(bool blocks) {
+  if (blocksRaycasts_ == blocks) return;
+  blocksRaycasts_ = blocks;
+  requestLayoutOf(*this);
+}
+
+void CanvasGroup::onEnable() {
+  requestLayoutOf(*this);
+}
+
+void CanvasGroup::onDisable() {
+  requestLayoutOf(*this);
 }
 
 GroupState GroupState::under(const CanvasGroup* group) const {

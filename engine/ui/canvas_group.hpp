@@ -1,6 +1,7 @@
 #pragma once
 // A transparency group: fades, disables or lets the pointer through a whole subtree at once.
-// Nested groups multiply their alphas and AND their flags.
+// Nested groups multiply their alphas and AND their flags. A change of the group, and its going
+// live or not, has the next layout pass place its element's subtree again.
 #include <tuple>
 
 #include "engine/content/fields.hpp"
@@ -17,10 +18,10 @@ class CanvasGroup : public Component {
   void setAlpha(float alpha);
   // False turns every button and toggle of the subtree off.
   bool interactable() const { return interactable_; }
-  void setInteractable(bool interactable) { interactable_ = interactable; }
+  void setInteractable(bool interactable);
   // False lets the pointer pass through the subtree's graphics as if they were not there.
   bool blocksRaycasts() const { return blocksRaycasts_; }
-  void setBlocksRaycasts(bool blocks) { blocksRaycasts_ = blocks; }
+  void setBlocksRaycasts(bool blocks);
 
   static constexpr auto fields() {
     return std::tuple{field("alpha", &CanvasGroup::alpha_),
@@ -30,6 +31,8 @@ class CanvasGroup : public Component {
 
  protected:
   void onCreate() override { setAlpha(alpha_); }
+  void onEnable() override;
+  void onDisable() override;
 
  private:
   float alpha_ = 1.0f;

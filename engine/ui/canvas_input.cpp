@@ -78,6 +78,16 @@ Entity* CanvasInput::elementAt(glm::vec2 position) {
   return pickWorldCanvases(*world_, canvases, position);
 }
 
+FloatingJoystick* CanvasInput::joystick() const {
+  FloatingJoystick* first = nullptr;
+  for (FloatingJoystick* joystick : joysticks_) {
+    if (first == nullptr || joystick->entity().serial() < first->entity().serial()) {
+      first = joystick;
+    }
+  }
+  return first;
+}
+
 void CanvasInput::add(FloatingJoystick& joystick) {
   if (std::find(joysticks_.begin(), joysticks_.end(), &joystick) == joysticks_.end()) {
     joysticks_.push_back(&joystick);

@@ -34,6 +34,9 @@ class CanvasInput : public WorldSystem {
   // The element a press at `position` would land on now (after a fresh layout); null if none.
   Entity* elementAt(glm::vec2 position);
 
+  // The live joystick made first, or null: the one the front end draws and steers with keys,
+  // found without searching the world.
+  FloatingJoystick* joystick() const;
   // Called by joysticks as they go live and stop being live; adding twice keeps one entry.
   void add(FloatingJoystick& joystick);
   void remove(FloatingJoystick& joystick);

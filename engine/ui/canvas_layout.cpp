@@ -22,10 +22,23 @@ float fitScale(const Canvas& canvas, glm::vec2 screen) {
 
 }  // namespace
 
-void CanvasLayout::run(Canvas& canvas, glm::vec2 screen) {
+std::size_t CanvasLayout::run(Canvas& canvas, glm::vec2 screen) {
+  CanvasLayout pass;
+  RectTransform* rootRect = canvas.entity().getComponent<RectTransform>();
+  if (canvas.layoutStale_ || (rootRect != nullptr && rootRect->layoutWanted_)) {
+    pass.everything(canvas, rootRect, screen);
+  } else if (canvas.childWantsLayout_ || (rootRect != nullptr && rootRect->childWantsLayout_)) {
+    pass.asked(canvas.entity(), canvas.rootFrame_);
+  }
+  canvas.layoutStale_ = false;
+  canvas.childWantsLayout_ = false;
+  if (rootRect != nullptr) rootRect->childWantsLayout_ = false;
+  return pass.placed_;
+}
+
+void CanvasLayout::everything(Canvas& canvas, RectTransform* rootRect, glm::vec2 screen) {
   Entity& root = canvas.entity();
-  RectTransform* rootRect = root.getComponent<RectTransform>();
-  Frame frame;
+  LayoutFrame frame;
   frame.pivot = rootRect != nullptr ? rootRect->pivot() : glm::vec2(0.5f);
   if (canvas.screenSpace()) {
     const float scale = fitScale(canvas, screen);
@@ -49,15 +62,22 @@ void CanvasLayout::run(Canvas& canvas, glm::vec2 screen) {
   canvas.scaleFactor_ = frame.canvasScale;
   canvas.size_ = frame.size;
   frame.group = groupStateOf(root);
+  canvas.rootFrame_ = frame;
   if (rootRect != nullptr) {
     rootRect->placed_ = true;
     store(*rootRect, frame.size, frame.origin, frame.scale, frame, frame.group.alpha);
     show(rootRect->selectable(), frame.group.interactable);
+    rootRect->layoutWanted_ = false;
+    rootRect->seenChanges_ = root.transform().changeCount();
+    // A screen-space root is placed by the pass, which puts back whatever moved it.
+    rootRect->movesMatter_ = canvas.screenSpace();
+    rootRect->childFrame_ = frame;
+    ++placed_;
   }
   children(root, frame);
 }
 
-void CanvasLayout::children(const Entity& parent, const Frame& frame) {
+void CanvasLayout::children(const Entity& parent, const LayoutFrame& frame) {
   for (const Transform* child : parent.transform().children()) {
     Entity& entity = child->entity();
     if (!entity.activeInHierarchy()) continue;
@@ -66,7 +86,23 @@ void CanvasLayout::children(const Entity& parent, const Frame& frame) {
   }
 }
 
-void CanvasLayout::element(RectTransform& rect, const Frame& parent) {
+void CanvasLayout::asked(const Entity& parent, const LayoutFrame& frame) {
+  for (const Transform* child : parent.transform().children()) {
+    Entity& entity = child->entity();
+    if (!entity.activeInHierarchy()) continue;
+    auto* rect = entity.getComponent<RectTransform>();
+    if (rect == nullptr) continue;
+    if (rect->layoutWanted_) {
+      element(*rect, frame);
+    } else if (rect->childWantsLayout_) {
+      // Nothing this element works from changed, so what it handed down last time holds.
+      rect->childWantsLayout_ = false;
+      asked(entity, rect->childFrame_);
+    }
+  }
+}
+
+void CanvasLayout::element(RectTransform& rect, const LayoutFrame& parent) {
   const glm::vec2 parentMin = -parent.pivot * parent.size;
   const glm::vec2 anchorMin = parentMin + rect.anchorMin_ * parent.size;
   const glm::vec2 anchorMax = parentMin + rect.anchorMax_ * parent.size;
@@ -91,7 +127,7 @@ void CanvasLayout::element(RectTransform& rect, const Frame& parent) {
   }
   rect.anchorReference_ = reference;
 
-  Frame frame;
+  LayoutFrame frame;
   frame.size = size;
   frame.pivot = rect.pivot_;
   frame.origin = parent.origin + parent.scale * glm::vec2(local);
@@ -100,11 +136,18 @@ void CanvasLayout::element(RectTransform& rect, const Frame& parent) {
   frame.group = parent.group.under(rect.group());
   store(rect, size, frame.origin, frame.scale, parent, frame.group.alpha);
   show(rect.selectable(), frame.group.interactable);
+  rect.layoutWanted_ = false;
+  rect.childWantsLayout_ = false;
+  rect.movesMatter_ = true;
+  // After this pass's own writes, so that they do not count as a change next time.
+  rect.seenChanges_ = t.changeCount();
+  rect.childFrame_ = frame;
+  ++placed_;
   children(rect.entity(), frame);
 }
 
 void CanvasLayout::store(RectTransform& rect, glm::vec2 size, glm::vec2 origin, glm::vec2 scale,
-                         const Frame& parent, float alpha) {
+                         const LayoutFrame& parent, float alpha) {
   rect.size_ = size;
   const Rect local = rect.localRect();
   const glm::vec2 a = origin + scale * local.min;

@@ -2,9 +2,15 @@
 // The layout pass of one root canvas: fits a screen-space canvas to the screen, then walks its
 // active elements from the root down, placing each transform from its anchors and working out
 // its rectangle, group alpha and whether its buttons can be used.
+//
+// A pass does only what changed since the last one: the whole canvas when the canvas itself was
+// asked to (first pass, new screen, new settings, its root element changed), otherwise the
+// elements that asked, each with everything under it, walking down to them from the root past
+// the siblings that did not.
+#include <cstddef>
 #include <glm/vec2.hpp>
 
-#include "engine/ui/canvas_group.hpp"
+#include "engine/ui/layout_frame.hpp"
 
 namespace engine {
 
@@ -15,24 +21,21 @@ class Selectable;
 
 class CanvasLayout {
  public:
-  static void run(Canvas& canvas, glm::vec2 screen);
+  // The number of elements the pass placed.
+  static std::size_t run(Canvas& canvas, glm::vec2 screen);
 
  private:
-  // The laid-out parent, as its children need it.
-  struct Frame {
-    glm::vec2 size{0.0f};  // canvas units
-    glm::vec2 pivot{0.5f};
-    glm::vec2 origin{0.0f};  // the parent's pivot, in screen pixels (or the canvas plane)
-    glm::vec2 scale{1.0f};   // screen pixels per parent-local unit, per axis
-    float canvasScale = 1.0f;
-    GroupState group;
-  };
-
-  static void children(const Entity& parent, const Frame& frame);
-  static void element(RectTransform& rect, const Frame& parent);
+  void everything(Canvas& canvas, RectTransform* rootRect, glm::vec2 screen);
+  // Every active element under `parent`.
+  void children(const Entity& parent, const LayoutFrame& frame);
+  // Only the elements under `parent` that asked, or that have some below that did.
+  void asked(const Entity& parent, const LayoutFrame& frame);
+  void element(RectTransform& rect, const LayoutFrame& parent);
   static void store(RectTransform& rect, glm::vec2 size, glm::vec2 origin, glm::vec2 scale,
-                    const Frame& parent, float alpha);
+                    const LayoutFrame& parent, float alpha);
   static void show(Selectable* selectable, bool groupsInteractable);
+
+  std::size_t placed_ = 0;
 };
 
 }  // namespace engine

@@ -1,6 +1,7 @@
 #pragma once
 // A sprite drawn in an element's rectangle, tinted by the colour, optionally only partly filled
-// (bars, cooldowns, radial timers).
+// (bars, cooldowns, radial timers). A new sprite or image type counts as a change of its
+// element, as a new text does; colour and fill, which bars change every frame, do not.
 #include <string>
 #include <string_view>
 #include <tuple>
@@ -16,14 +17,14 @@ class Image : public Graphic {
  public:
   // The sprite's asset id; empty draws a plain rectangle of the colour.
   const std::string& sprite() const { return sprite_; }
-  void setSprite(std::string sprite) { sprite_ = std::move(sprite); }
+  void setSprite(std::string sprite);
   // What the renderer shows: the sprite, or the disabled sprite of a button that cannot be used.
   std::string_view shownSprite() const {
     return swappedSprite_.empty() ? std::string_view(sprite_) : std::string_view(swappedSprite_);
   }
 
   ImageType imageType() const { return type_; }
-  void setImageType(ImageType type) { type_ = type; }
+  void setImageType(ImageType type);
   FillMethod fillMethod() const { return fillMethod_; }
   void setFillMethod(FillMethod method) { fillMethod_ = method; }
   // Always within [0, 1]: bars may be fed any ratio.

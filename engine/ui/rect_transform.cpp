@@ -7,8 +7,10 @@
 
 #include "engine/core/entity.hpp"
 #include "engine/core/transform.hpp"
+#include "engine/core/world.hpp"
 #include "engine/ui/canvas.hpp"
 #include "engine/ui/canvas_group.hpp"
+#include "engine/ui/canvas_system.hpp"
 #include "engine/ui/graphic.hpp"
 #include "engine/ui/selectable.hpp"
 
@@ -34,6 +36,62 @@ std::optional<glm::vec2> RectPlacement::unapply(glm::vec2 point) const {
   return glm::inverse(linear) * (point - offset);
 }
 
+void RectTransform::setAnchors(glm::vec2 min, glm::vec2 max) {
+  if (anchorMin_ == min && anchorMax_ == max) return;
+  anchorMin_ = min;
+  anchorMax_ = max;
+  requestLayout();
+}
+
+void RectTransform::setPivot(glm::vec2 pivot) {
+  if (pivot_ == pivot) return;
+  pivot_ = pivot;
+  requestLayout();
+}
+
+void RectTransform::setSizeDelta(glm::vec2 size) {
+  if (sizeDelta_ == size) return;
+  sizeDelta_ = size;
+  requestLayout();
+}
+
+void RectTransform::requestLayout() {
+  layoutWanted_ = true;
+  // Every element up to the canvas learns that something below it waits, so that the pass walks
+  // down to it and past nothing else. Always to the top: a walk stopped at an element already
+  // marked could stop inside a subtree the last pass skipped while it was inactive.
+  const Entity* above = entity().parent();
+  for (; above != nullptr; above = above->parent()) {
+    auto* rect = above->getComponent<RectTransform>();
+    if (rect == nullptr) break;
+    rect->childWantsLayout_ = true;
+  }
+  // A canvas without a rect transform of its own lays out the elements right under it.
+  if (above != nullptr) {
+    if (auto* canvas = above->getComponent<Canvas>()) canvas->childWantsLayout_ = true;
+  }
+}
+
+void RectTransform::onEnable() {
+  world().system<CanvasSystem>().follow(*this);
+  requestLayout();
+}
+
+void RectTransform::onDisable() {
+  // Never make the system while the world is being torn down.
+  if (auto* system = world().findSystem<CanvasSystem>()) system->unfollow(*this);
+}
+
+void requestLayoutOf(const Component& part) {
+  if (!part.created()) return;
+  const Entity& entity = part.entity();
+  if (auto* rect = entity.getComponent<RectTransform>()) {
+    rect->requestLayout();
+  } else if (auto* canvas = entity.getComponent<Canvas>()) {
+    canvas->requestLayout();
+  }
+}
+
 glm::vec2 RectTransform::anchoredPosition() const {
   if (!placed_) return anchoredPosition_;
   return glm::vec2(transform().localPosition()) - anchorReference_;
@@ -41,7 +99,11 @@ glm::vec2 RectTransform::anchoredPosition() const {
 
 void RectTransform::setAnchoredPosition(glm::vec2 position) {
   anchoredPosition_ = position;
-  if (!placed_) return;
+  // Once placed, the transform holds the position and the canvas system sees it move.
+  if (!placed_) {
+    requestLayout();
+    return;
+  }
   const glm::vec3 local = transform().localPosition();
   transform().setLocalPosition({anchorReference_ + position, local.z});
 }

@@ -14,7 +14,12 @@
 // where the element's rotation and those of the elements around it draw them. An element turns
 // about its pivot by its local rotation (a turn about x or y foreshortens it, as seen face-on)
 // and carries its children along; the canvas root's own rotation places the whole plane.
+//
+// The layout pass places an element only when something it works from changed: the element
+// asks for it (requestLayout) when its anchors, pivot or size change, when it goes live, and
+// when its groups or what it shows change; the canvas system notices moves of its transform.
 #include <cstddef>
+#include <cstdint>
 #include <glm/mat2x2.hpp>
 #include <glm/vec2.hpp>
 #include <optional>
@@ -22,11 +27,13 @@
 
 #include "engine/content/fields.hpp"
 #include "engine/core/component.hpp"
+#include "engine/ui/layout_frame.hpp"
 #include "engine/ui/rect.hpp"
 
 namespace engine {
 
 class CanvasGroup;
+class CanvasSystem;
 class Graphic;
 class Selectable;
 
@@ -47,18 +54,18 @@ class RectTransform : public Component {
  public:
   glm::vec2 anchorMin() const { return anchorMin_; }
   glm::vec2 anchorMax() const { return anchorMax_; }
-  void setAnchors(glm::vec2 min, glm::vec2 max) {
-    anchorMin_ = min;
-    anchorMax_ = max;
-  }
+  void setAnchors(glm::vec2 min, glm::vec2 max);
   glm::vec2 pivot() const { return pivot_; }
-  void setPivot(glm::vec2 pivot) { pivot_ = pivot; }
+  void setPivot(glm::vec2 pivot);
   // Size beyond the anchors' span, in canvas units; the whole size when both anchors meet.
   glm::vec2 sizeDelta() const { return sizeDelta_; }
-  void setSizeDelta(glm::vec2 size) { sizeDelta_ = size; }
+  void setSizeDelta(glm::vec2 size);
   // The pivot's offset from the anchors' reference point, in canvas units.
   glm::vec2 anchoredPosition() const;
   void setAnchoredPosition(glm::vec2 position);
+
+  // Has the next layout pass place this element and everything under it again.
+  void requestLayout();
 
   // Results of the last layout pass.
   bool laidOut() const { return placed_; }
@@ -96,8 +103,14 @@ class RectTransform : public Component {
                       field("anchoredPosition", &RectTransform::anchoredPosition_)};
   }
 
+ protected:
+  // A live element is followed by its world's canvas system and is laid out anew.
+  void onEnable() override;
+  void onDisable() override;
+
  private:
   friend class CanvasLayout;
+  friend class CanvasSystem;
 
   struct Parts {
     Graphic* graphic = nullptr;
@@ -121,6 +134,20 @@ class RectTransform : public Component {
   float canvasScale_ = 1.0f;
   float groupAlpha_ = 1.0f;
   mutable Parts parts_;
+
+  bool layoutWanted_ = true;       // this element and its subtree are to be placed
+  bool childWantsLayout_ = false;  // some element below is
+  std::uint32_t seenChanges_ = 0;  // the transform's change count as the layout last saw it
+  // Whether moving the transform changes the layout: not for the root of a world-space canvas,
+  // whose placement (a label turned to the camera every frame) only places the plane.
+  bool movesMatter_ = true;
+  LayoutFrame childFrame_;                   // what the last layout handed to the children
+  const CanvasSystem* following_ = nullptr;  // the system that follows this element, if any
+  std::size_t followSlot_ = 0;               // its place in that system's list
 };
+
+// Asks for a layout of the element that `part` sits on (without one, of the canvas there). A part
+// not created yet needs none: its element is laid out anyway when it goes live.
+void requestLayoutOf(const Component& part);
 
 }  // namespace engine

@@ -1,5 +1,7 @@
 #pragma once
-// A line or block of UTF-8 text drawn in an element's rectangle.
+// A line or block of UTF-8 text drawn in an element's rectangle. A change of what it shows or
+// how counts as a change of its element: the next layout pass places the element (and what hangs
+// under it) again.
 #include <string>
 #include <tuple>
 
@@ -23,18 +25,18 @@ enum class TextAlignment : int {
 class Text : public Graphic {
  public:
   const std::string& text() const { return text_; }
-  void setText(std::string text) { text_ = std::move(text); }
+  void setText(std::string text);
   // The font's asset id; empty is the default font.
   const std::string& font() const { return font_; }
-  void setFont(std::string font) { font_ = std::move(font); }
+  void setFont(std::string font);
   // In canvas units.
   float fontSize() const { return fontSize_; }
-  void setFontSize(float size) { fontSize_ = size; }
+  void setFontSize(float size);
   TextAlignment alignment() const { return alignment_; }
-  void setAlignment(TextAlignment alignment) { alignment_ = alignment; }
+  void setAlignment(TextAlignment alignment);
   // Breaks lines at the rectangle's width; otherwise the text overflows it.
   bool wrap() const { return wrap_; }
-  void setWrap(bool wrap) { wrap_ = wrap; }
+  void setWrap(bool wrap);
 
   static constexpr auto fields() {
     return std::tuple_cat(

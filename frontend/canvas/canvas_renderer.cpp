@@ -7,6 +7,7 @@
 #include "engine/core/world.hpp"
 #include "engine/render/render_texture.hpp"
 #include "engine/ui/canvas.hpp"
+#include "engine/ui/canvas_input.hpp"
 #include "engine/ui/canvas_system.hpp"
 #include "engine/ui/floating_joystick.hpp"
 #include "engine/ui/image.hpp"
@@ -131,7 +132,8 @@ void CanvasRenderer::drawElement(const engine::Entity& entity, const engine::Rec
 }
 
 void CanvasRenderer::drawJoystick(engine::World& world) {
-  const auto* stick = world.findFirst<engine::FloatingJoystick>();
+  const auto* input = world.findSystem<engine::CanvasInput>();
+  const auto* stick = input != nullptr ? input->joystick() : nullptr;
   if (stick == nullptr || !stick->pressed()) return;
   const float range = stick->handleRangePixels();
   painter_->ring(stick->centre(), range, {1.0f, 1.0f, 1.0f, 0.55f});

@@ -3,6 +3,7 @@
 #include <glm/geometric.hpp>
 
 #include "engine/core/world.hpp"
+#include "engine/ui/canvas_input.hpp"
 #include "engine/ui/floating_joystick.hpp"
 #include "frontend/input/pointer_event.hpp"
 
@@ -28,7 +29,8 @@ void KeyboardStick::update(engine::World& world, glm::vec2 direction, glm::vec2 
     return;
   }
   if (stick == nullptr) {
-    stick = world.findFirst<engine::FloatingJoystick>();
+    const auto* input = world.findSystem<engine::CanvasInput>();
+    stick = input != nullptr ? input->joystick() : nullptr;
     if (stick == nullptr || stick->pressed()) return;
     stick->press(kKeyboardPointer, stick->area(screen).centre());
     if (!stick->pressedBy(kKeyboardPointer)) return;

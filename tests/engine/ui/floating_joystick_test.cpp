@@ -168,5 +168,24 @@ TEST_F(FloatingJoystickTest, WorksWhileGameTimeStandsStill) {
   EXPECT_FLOAT_EQ(stick().Horizontal(), -0.4f);
 }
 
+// The front end draws and steers the stick the input system names, without searching the world:
+// the first made of the live ones.
+TEST_F(FloatingJoystickTest, TheInputNamesTheFirstMadeOfTheLiveSticks) {
+  EXPECT_EQ(input().joystick(), &stick());
+  Entity& hud = entity("Hud");
+  auto& later = addElement(hud, "Later", {}).addComponent<FloatingJoystick>();
+  EXPECT_EQ(input().joystick(), &stick()) << "made later";
+
+  entity("Hud/Stick").setActive(false);
+  EXPECT_EQ(input().joystick(), &later);
+  entity("Hud/Stick").setActive(true);
+  EXPECT_EQ(input().joystick(), &stick()) << "first made, whatever the order they went live";
+
+  entity("Hud/Stick").destroy();
+  later.setEnabled(false);
+  frames(1);
+  EXPECT_EQ(input().joystick(), nullptr);
+}
+
 }  // namespace
 }  // namespace engine::ui_test
