@@ -2,9 +2,9 @@
 
 #include "engine/core/world.hpp"
 #include "game/core/audio_manager.hpp"
-#include "game/level/level_manager.hpp"
 #include "game/core/time_manager.hpp"
 #include "game/economy/game_resource_manager.hpp"
+#include "game/level/level_manager.hpp"
 #include "game/pools/pool_manager.hpp"
 #include "game/world/fog_manager.hpp"
 

@@ -2,11 +2,11 @@
 
 #include "engine/content/engine_types.hpp"
 #include "engine/content/type_registry.hpp"
-#include "game/first_mono_installer.hpp"
 #include "game/camera/register_types.hpp"
 #include "game/core/register_types.hpp"
 #include "game/economy/register_types.hpp"
 #include "game/enemies/register_types.hpp"
+#include "game/first_mono_installer.hpp"
 #include "game/level/register_types.hpp"
 #include "game/player/register_types.hpp"
 #include "game/pools/register_types.hpp"

@@ -8,9 +8,15 @@
 
 namespace engine {
 
-Transform& Component::transform() const { return entity_->transform(); }
-World& Component::world() const { return entity_->world(); }
-const Time& Component::time() const { return entity_->world().time(); }
+Transform& Component::transform() const {
+  return entity_->transform();
+}
+World& Component::world() const {
+  return entity_->world();
+}
+const Time& Component::time() const {
+  return entity_->world().time();
+}
 
 void Component::setEnabled(bool enabled) {
   if (enabled_ == enabled) return;
@@ -49,9 +55,13 @@ RoutineHandle Component::startRoutine(Routine routine) {
   return world().scheduler().start(*this, std::move(routine));
 }
 
-void Component::stopRoutine(RoutineHandle handle) { world().scheduler().stop(handle); }
+void Component::stopRoutine(RoutineHandle handle) {
+  world().scheduler().stop(handle);
+}
 
-void Component::stopAllRoutines() { world().scheduler().stopAll(*this); }
+void Component::stopAllRoutines() {
+  world().scheduler().stopAll(*this);
+}
 
 void Component::invoke(std::string_view method, float seconds) {
   world().scheduler().addDelayedCall(*this, std::string(method), seconds);

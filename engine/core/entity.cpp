@@ -40,7 +40,9 @@ void Entity::attach(std::unique_ptr<Component> component, const ComponentType& t
   world_->registerComponent(added);
 }
 
-void Entity::destroy() { world_->markDestroyed(*this); }
+void Entity::destroy() {
+  world_->markDestroyed(*this);
+}
 
 void Entity::keepAcrossLoads() {
   if (parent() != nullptr) {

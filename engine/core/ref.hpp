@@ -38,8 +38,7 @@ class Ref {
   Ref(const Ref& other) : line_(other.line_) { retain(); }
   Ref(Ref&& other) noexcept : line_(other.line_) { other.line_ = nullptr; }
   template <class U>
-    requires std::is_convertible_v<U*, T*>
-  Ref(const Ref<U>& other) : Ref(other.get()) {}
+  requires std::is_convertible_v<U*, T*> Ref(const Ref<U>& other) : Ref(other.get()) {}
   ~Ref() { release(); }
 
   Ref& operator=(const Ref& other) {

@@ -2,8 +2,8 @@
 
 #include <algorithm>
 
-#include "engine/core/component_type.hpp"
 #include "engine/core/component.hpp"
+#include "engine/core/component_type.hpp"
 #include "engine/core/error_policy.hpp"
 #include "engine/core/guarded.hpp"
 #include "engine/core/time.hpp"

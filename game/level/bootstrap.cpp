@@ -2,8 +2,8 @@
 
 #include "engine/core/log.hpp"
 #include "engine/core/runtime.hpp"
-#include "game/level/level_manager.hpp"
 #include "game/core/save_data_managar.hpp"
+#include "game/level/level_manager.hpp"
 
 void Bootstrap::onCreate() {
   LevelManager::Data data;

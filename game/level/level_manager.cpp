@@ -2,9 +2,9 @@
 
 #include "engine/core/runtime.hpp"
 #include "game/core/analytics_client.hpp"
-#include "game/level/analytics_reports.hpp"
 #include "game/core/event_manager.hpp"
 #include "game/core/save_data_managar.hpp"
+#include "game/level/analytics_reports.hpp"
 #include "game/world/location_main.hpp"
 
 void LevelManager::onCreate() {

@@ -3,8 +3,8 @@
 #include <algorithm>
 
 #include "game/core/event_manager.hpp"
-#include "game/level/level_manager.hpp"
 #include "game/core/save_data_managar.hpp"
+#include "game/level/level_manager.hpp"
 
 void OutfitMain::onCreate() {
   _saveDataKeys.clear();

@@ -8,9 +8,9 @@
 
 #include "app/game_app.hpp"
 #include "engine/services/analytics.hpp"
-#include "game/level/bootstrap.hpp"
 #include "game/core/event_manager.hpp"
 #include "game/core/save_data_managar.hpp"
+#include "game/level/bootstrap.hpp"
 #include "game/run_state.hpp"
 #include "game/world/location_main.hpp"
 
