@@ -1,5 +1,8 @@
 #include "engine/storage/background_save_writer.hpp"
 
+#include <pthread.h>
+#include <sched.h>
+
 #include <exception>
 #include <utility>
 
@@ -7,12 +10,22 @@
 
 namespace engine {
 
-BackgroundSaveWriter::BackgroundSaveWriter()
-    : BackgroundSaveWriter(
-          [](const SaveFile& file, std::string_view text) { return file.write(text); }) {}
+namespace {
 
-BackgroundSaveWriter::BackgroundSaveWriter(WriteStep step)
-    : step_(std::move(step)), thread_([this] { run(); }) {}
+// A save is never urgent until a flush asks for it, and the frame always is. A batch thread never
+// preempts the thread it shares a processor with when it wakes (from a poll or a wake), yet keeps
+// its share of the processor, so the writes do not fall behind.
+void yieldToTheGame() {
+#ifdef __linux__
+  const sched_param parameters{};
+  pthread_setschedparam(pthread_self(), SCHED_BATCH, &parameters);
+#endif
+}
+
+}  // namespace
+
+BackgroundSaveWriter::BackgroundSaveWriter(WriteStep step, BackgroundSavePace pace)
+    : step_(std::move(step)), pace_(pace), thread_([this] { run(); }) {}
 
 BackgroundSaveWriter::~BackgroundSaveWriter() {
   {
@@ -34,7 +47,7 @@ bool BackgroundSaveWriter::write(const SaveFile& file, std::string_view text) {
       entry.queued = true;
       (tail_ != nullptr ? tail_->next : head_) = &entry;
       tail_ = &entry;
-      wakeThread = true;
+      wakeThread = asleep_;
     }
   }
   if (wakeThread) wake_.notify_one();
@@ -46,12 +59,22 @@ void BackgroundSaveWriter::settle(const SaveFile& file) {
   if (found == entries_.end()) return;
   const Entry& entry = found->second;
   std::unique_lock lock(mutex_);
-  done_.wait(lock, [&] { return !entry.queued && current_ != &entry; });
+  const auto settled = [&] { return !entry.queued && current_ != &entry; };
+  if (settled()) return;
+  hurry();
+  done_.wait(lock, settled);
 }
 
 void BackgroundSaveWriter::flush() {
   std::unique_lock lock(mutex_);
-  done_.wait(lock, [&] { return head_ == nullptr && current_ == nullptr; });
+  const auto flushed = [&] { return head_ == nullptr && current_ == nullptr; };
+  if (flushed()) return;
+  hurry();
+  done_.wait(lock, flushed);
+}
+
+void BackgroundSaveWriter::hurry() {
+  if (head_ != nullptr) wake_.notify_one();
 }
 
 BackgroundSaveWriter::Counts BackgroundSaveWriter::counts() const {
@@ -60,10 +83,9 @@ BackgroundSaveWriter::Counts BackgroundSaveWriter::counts() const {
 }
 
 void BackgroundSaveWriter::run() {
+  yieldToTheGame();
   std::unique_lock lock(mutex_);
-  for (;;) {
-    wake_.wait(lock, [&] { return head_ != nullptr || stopping_; });
-    if (head_ == nullptr) return;  // stopping, and nothing waits any more
+  while (waitForWork(lock)) {
     Entry& entry = *head_;
     head_ = entry.next;
     if (head_ == nullptr) tail_ = nullptr;
@@ -78,6 +100,20 @@ void BackgroundSaveWriter::run() {
     ++(written ? counts_.written : counts_.failed);
     done_.notify_all();
   }
+}
+
+bool BackgroundSaveWriter::waitForWork(std::unique_lock<std::mutex>& lock) {
+  const auto awakeUntil = std::chrono::steady_clock::now() + pace_.stayAwake;
+  while (head_ == nullptr && !stopping_) {
+    if (std::chrono::steady_clock::now() < awakeUntil) {
+      wake_.wait_for(lock, pace_.pollPeriod);
+    } else {
+      asleep_ = true;
+      wake_.wait(lock, [&] { return head_ != nullptr || stopping_; });
+      asleep_ = false;
+    }
+  }
+  return head_ != nullptr;  // when stopping, what waits is written first
 }
 
 bool BackgroundSaveWriter::writeOne(Entry& entry) {

@@ -6,6 +6,11 @@
 // of saves of one key costs at most two writes. The texts of a file are written one at a time, in
 // the order given. Files are written in the order they began to wait, so a text waits at most for
 // one write of each file that was waiting before it, and for the write under way.
+//
+// Waking a sleeping thread is a system call that cost the game thread 3 to 15 us here, more than
+// all the rest of a save. So for a while after each write the thread stays awake and looks for
+// work every poll period by itself; only a save that finds it asleep wakes it.
+#include <chrono>
 #include <condition_variable>
 #include <cstdint>
 #include <functional>
@@ -18,11 +23,22 @@
 
 namespace engine {
 
+// How soon a background writer's thread takes up a text.
+struct BackgroundSavePace {
+  // An awake thread starts a text's write at most this long after it was handed over (once the
+  // writes before it are done).
+  std::chrono::milliseconds pollPeriod{4};
+  // How long the thread stays awake after its last write. Saves in play come closer together
+  // than this, so they never pay for a wake; an idle game costs no wakes at all.
+  std::chrono::milliseconds stayAwake{1000};
+};
+
 class BackgroundSaveWriter final : public SaveWriter {
  public:
   // The write itself, run on the writer's thread; tests replace it to slow writes down or watch
   // them. True when the file was replaced.
   using WriteStep = std::function<bool(const SaveFile&, std::string_view)>;
+  static bool writeFile(const SaveFile& file, std::string_view text) { return file.write(text); }
 
   struct Counts {
     std::uint64_t taken = 0;    // texts handed over
@@ -30,8 +46,7 @@ class BackgroundSaveWriter final : public SaveWriter {
     std::uint64_t failed = 0;   // writes that failed and kept the old file (logged)
   };
 
-  BackgroundSaveWriter();
-  explicit BackgroundSaveWriter(WriteStep step);
+  explicit BackgroundSaveWriter(WriteStep step = writeFile, BackgroundSavePace pace = {});
   // Writes what still waits, then stops the thread.
   ~BackgroundSaveWriter() override;
   BackgroundSaveWriter(const BackgroundSaveWriter&) = delete;
@@ -56,19 +71,25 @@ class BackgroundSaveWriter final : public SaveWriter {
   };
 
   void run();
+  // Until there is work or the writer stops; false when it stops with nothing left to write.
+  bool waitForWork(std::unique_lock<std::mutex>& lock);
   bool writeOne(Entry& entry);
+  // Wakes a polling thread for a caller about to wait for it. Under mutex_.
+  void hurry();
 
   WriteStep step_;
+  BackgroundSavePace pace_;
   // The game's thread alone looks entries up and adds them; the thread reaches them through the
   // queue only. Entries stay where they are as the map grows.
   std::unordered_map<const SaveFile*, Entry> entries_;
 
   mutable std::mutex mutex_;
-  std::condition_variable wake_;  // a text is queued, or the writer stops
+  std::condition_variable wake_;  // a text is queued for a sleeping thread, or the writer stops
   std::condition_variable done_;  // a write ended
   Entry* head_ = nullptr;         // the entries with a waiting text, oldest first
   Entry* tail_ = nullptr;
   Entry* current_ = nullptr;  // being written
+  bool asleep_ = false;       // the thread waits for a wake, not for its next look
   bool stopping_ = false;
   Counts counts_;
   std::thread thread_;  // last, so that it starts once everything it reads is made

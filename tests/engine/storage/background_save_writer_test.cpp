@@ -179,6 +179,31 @@ TEST_F(BackgroundSaveWriterTest, SettleWaitsForTheKeysWritesAndFlushAndTheEndFor
   EXPECT_EQ(onDisk("A"), "a3");
 }
 
+// In play nobody waits for a save: the thread finds the text by itself while it is awake, and is
+// woken for it once it has fallen asleep.
+TEST_F(BackgroundSaveWriterTest, AWaitingTextIsWrittenWithNobodyWaitingForIt) {
+  ASSERT_TRUE(folder.ensureExists());
+  using std::chrono::milliseconds;
+  const struct {
+    const char* name;
+    BackgroundSavePace pace;
+    milliseconds pause;  // before the save
+  } cases[] = {{"awake", {milliseconds(4), milliseconds(60000)}, milliseconds(0)},
+               {"asleep", {milliseconds(4), milliseconds(1)}, milliseconds(50)}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    const std::string text = std::string(c.name) + " text";
+    BackgroundSaveWriter writer(BackgroundSaveWriter::writeFile, c.pace);
+    std::this_thread::sleep_for(c.pause);
+    writer.write(file(c.name), text);
+    const auto giveUp = std::chrono::steady_clock::now() + std::chrono::seconds(10);
+    while (onDisk(c.name) != text && std::chrono::steady_clock::now() < giveUp) {
+      std::this_thread::sleep_for(milliseconds(1));
+    }
+    EXPECT_EQ(onDisk(c.name), text);
+  }
+}
+
 // A write fails either in the file (a full disk) or by throwing; either way the old file stays,
 // the failure is logged and counted, and the writer goes on with the next text.
 TEST_F(BackgroundSaveWriterTest, AFailedWriteIsReportedAndKeepsTheOldFile) {
