@@ -1,7 +1,6 @@
 // What a save costs, to the real disk under the system's temporary folder: the game thread's
-// part of one inventory save (serialise, hand over) with the writer idle, busy or writing at
-// once as the store did before it had a thread; and the background writer's own pace: one write,
-// many keys in a row, and a burst of saves of one key.
+// part of one inventory save (serialise, hand over), and the background writer's own pace: one
+// write, many keys in a row, and a burst of saves of one key.
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
@@ -10,6 +9,7 @@
 #include <filesystem>
 #include <memory>
 #include <string>
+#include <thread>
 #include <vector>
 
 #include "alloc_counter.hpp"
@@ -48,49 +48,80 @@ double seconds(Clock::duration duration) {
   return std::chrono::duration<double>(duration).count();
 }
 
-enum class Writing { atOnce, idleThread, busyThread };
+// How the saves of BM_SaveMainThread are written: at once, as the store did before it had a
+// writer of its own; by a writer whose thread is awake (it wrote a moment ago, as in play) or
+// asleep (nothing was saved for a while, so the save wakes it), each save waiting for its write
+// outside the measured time; or back to back while the writer's thread writes.
+enum class Writing { atOnce, awakeThread, asleepThread, busyThread };
 
 // The inventory's save of one resource on a hit, the most frequent save in play.
-void BM_SaveMainThread(benchmark::State& state) {
-  const auto writing = static_cast<Writing>(state.range(0));
+void BM_SaveMainThread(benchmark::State& state, Writing writing) {
   const BenchFolder folder;
+  // The asleep writer falls asleep soon, so that the run stays short.
+  const engine::BackgroundSavePace pace{std::chrono::milliseconds(4),
+                                        writing == Writing::asleepThread
+                                            ? std::chrono::milliseconds(5)
+                                            : std::chrono::milliseconds(1000)};
   if (writing == Writing::atOnce) {
     SaveDataManagar::UseDataPath(folder.path());
   } else {
-    SaveDataManagar::UseDataPath(folder.path(), std::make_unique<engine::BackgroundSaveWriter>());
+    SaveDataManagar::UseDataPath(folder.path(), std::make_unique<engine::BackgroundSaveWriter>(
+                                                    engine::BackgroundSaveWriter::writeFile, pace));
   }
-  GameResourceManager::ResourceData wood("Wood", nullptr, 0);
-  // The key's buffers grow to the record's size on the first saves.
-  for (int i = 0; i < 8; ++i) {
-    wood.amount = 100000 + i;
+  // Seven digits however long it runs, so that the text keeps its length.
+  GameResourceManager::ResourceData wood("Wood", nullptr, 1000000);
+  // The key's buffers, and the writer's two for it, grow to the record's size on the first saves.
+  for (int i = 0; i < 4; ++i) {
+    ++wood.amount;
     SaveDataManagar::Save(wood.resourceName, wood);
+    SaveDataManagar::Flush();
   }
-  SaveDataManagar::Flush();
 
   std::size_t allocations = 0;
-  double worst = 0.0;
+  // Every save's time, for the median and the worst: on a shared machine the mean also holds
+  // the saves that another process's work delayed.
+  std::vector<double> times;
+  times.reserve(1 << 22);
   for (auto _ : state) {
     ++wood.amount;
+    if (writing == Writing::asleepThread) std::this_thread::sleep_for(pace.stayAwake * 3);
     const std::size_t before = allocationCount();
     const auto start = Clock::now();
     SaveDataManagar::Save(wood.resourceName, wood);
     const double took = seconds(Clock::now() - start);
     // The writer's own work counts too, once it has done it.
-    if (writing == Writing::idleThread) SaveDataManagar::Flush();
+    if (writing == Writing::awakeThread || writing == Writing::asleepThread) {
+      SaveDataManagar::Flush();
+    }
     allocations += allocationCount() - before;
-    worst = std::max(worst, took);
+    if (times.size() < times.capacity()) times.push_back(took);
     state.SetIterationTime(took);
   }
   SaveDataManagar::Flush();
+  std::sort(times.begin(), times.end());
+  const auto at = [&](double quantile) {
+    return times[static_cast<std::size_t>(quantile * static_cast<double>(times.size() - 1))] * 1e6;
+  };
   state.counters["allocs_per_save"] = static_cast<double>(allocations) / state.iterations();
-  state.counters["worst_us"] = worst * 1e6;
+  state.counters["p50_us"] = at(0.5);
+  state.counters["p99_us"] = at(0.99);
+  state.counters["worst_us"] = times.back() * 1e6;
   SaveDataManagar::UseDataPath(folder.path());  // the thread ends before the folder goes
 }
-BENCHMARK(BM_SaveMainThread)
-    ->ArgName("at_once_idle_busy")
-    ->Arg(static_cast<int>(Writing::atOnce))
-    ->Arg(static_cast<int>(Writing::idleThread))
-    ->Arg(static_cast<int>(Writing::busyThread))
+BENCHMARK_CAPTURE(BM_SaveMainThread, at_once, Writing::atOnce)
+    ->UseManualTime()
+    ->Unit(benchmark::kMicrosecond);
+BENCHMARK_CAPTURE(BM_SaveMainThread, busy_writer, Writing::busyThread)
+    ->UseManualTime()
+    ->Unit(benchmark::kMicrosecond);
+// These iterations also wait for their write, outside the measured time, so the count that the
+// measured time alone would ask for could take minutes.
+BENCHMARK_CAPTURE(BM_SaveMainThread, awake_writer, Writing::awakeThread)
+    ->Iterations(2000)
+    ->UseManualTime()
+    ->Unit(benchmark::kMicrosecond);
+BENCHMARK_CAPTURE(BM_SaveMainThread, asleep_writer, Writing::asleepThread)
+    ->Iterations(300)
     ->UseManualTime()
     ->Unit(benchmark::kMicrosecond);
 
@@ -120,20 +151,32 @@ class WriterBench {
       std::make_unique<engine::BackgroundSaveWriter>();
 };
 
-// From handing one text to an idle writer to its rename and folder sync: how long a save stays
-// in memory only, when nothing waits before it.
-void BM_SaveWriterOneWrite(benchmark::State& state) {
+// From handing one text to a writer with nothing else to do until the file is renamed and the
+// folder synced: how long a save stays in memory only. Flushed, the caller waits for it, as a pause
+// does; unforced, nobody does, as in play, and the thread takes the text up at its next look.
+void BM_SaveWriterOneWrite(benchmark::State& state, bool flushed) {
   WriterBench bench(1);
   int counter = 0;
   for (auto _ : state) {
     const std::string& text = bench.text(++counter);
     const auto start = Clock::now();
     bench.writer().write(bench.file(0), text);
-    bench.writer().flush();
+    if (flushed) {
+      bench.writer().flush();
+    } else {
+      while (bench.writer().counts().written < static_cast<std::uint64_t>(counter)) {
+        std::this_thread::sleep_for(std::chrono::microseconds(20));
+      }
+    }
     state.SetIterationTime(seconds(Clock::now() - start));
   }
 }
-BENCHMARK(BM_SaveWriterOneWrite)->UseManualTime()->Unit(benchmark::kMicrosecond);
+BENCHMARK_CAPTURE(BM_SaveWriterOneWrite, flushed, true)
+    ->UseManualTime()
+    ->Unit(benchmark::kMicrosecond);
+BENCHMARK_CAPTURE(BM_SaveWriterOneWrite, unforced, false)
+    ->UseManualTime()
+    ->Unit(benchmark::kMicrosecond);
 
 // Many keys saved at once, as a world's unload does: saves written per second to the disk.
 void BM_SaveWriterManyKeys(benchmark::State& state) {
