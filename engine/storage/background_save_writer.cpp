@@ -13,8 +13,8 @@ namespace engine {
 namespace {
 
 // A save is never urgent until a flush asks for it, and the frame always is. A batch thread never
-// preempts the thread it shares a processor with when it wakes (from a poll or a wake), yet keeps
-// its share of the processor, so the writes do not fall behind.
+// preempts the thread it shares a processor with when it wakes for a look, yet keeps its share of
+// the processor, so the writes do not fall behind.
 void yieldToTheGame() {
 #ifdef __linux__
   const sched_param parameters{};
@@ -38,19 +38,14 @@ BackgroundSaveWriter::~BackgroundSaveWriter() {
 
 bool BackgroundSaveWriter::write(const SaveFile& file, std::string_view text) {
   Entry& entry = entries_.try_emplace(&file, file).first->second;
-  bool wakeThread = false;
-  {
-    std::lock_guard lock(mutex_);
-    entry.waiting.assign(text);
-    ++counts_.taken;
-    if (!entry.queued) {
-      entry.queued = true;
-      (tail_ != nullptr ? tail_->next : head_) = &entry;
-      tail_ = &entry;
-      wakeThread = asleep_;
-    }
+  std::lock_guard lock(mutex_);
+  entry.waiting.assign(text);
+  ++counts_.taken;
+  if (!entry.queued) {
+    entry.queued = true;
+    (tail_ != nullptr ? tail_->next : head_) = &entry;
+    tail_ = &entry;
   }
-  if (wakeThread) wake_.notify_one();
   return true;
 }
 
@@ -105,13 +100,8 @@ void BackgroundSaveWriter::run() {
 bool BackgroundSaveWriter::waitForWork(std::unique_lock<std::mutex>& lock) {
   const auto awakeUntil = std::chrono::steady_clock::now() + pace_.stayAwake;
   while (head_ == nullptr && !stopping_) {
-    if (std::chrono::steady_clock::now() < awakeUntil) {
-      wake_.wait_for(lock, pace_.pollPeriod);
-    } else {
-      asleep_ = true;
-      wake_.wait(lock, [&] { return head_ != nullptr || stopping_; });
-      asleep_ = false;
-    }
+    const bool awake = std::chrono::steady_clock::now() < awakeUntil;
+    wake_.wait_for(lock, awake ? pace_.pollPeriod : pace_.dozePeriod);
   }
   return head_ != nullptr;  // when stopping, what waits is written first
 }

@@ -7,9 +7,9 @@
 // the order given. Files are written in the order they began to wait, so a text waits at most for
 // one write of each file that was waiting before it, and for the write under way.
 //
-// Waking a sleeping thread is a system call that cost the game thread 3 to 15 us here, more than
-// all the rest of a save. So for a while after each write the thread stays awake and looks for
-// work every poll period by itself; only a save that finds it asleep wakes it.
+// Waking a sleeping thread is a system call that cost the game thread about 20 us here, ten times
+// the rest of a save. So a save never wakes the thread: it looks for work by itself, often for a
+// while after each write, as saves in play come in runs, and seldom once the game stops saving.
 #include <chrono>
 #include <condition_variable>
 #include <cstdint>
@@ -23,14 +23,15 @@
 
 namespace engine {
 
-// How soon a background writer's thread takes up a text.
+// How soon a background writer's thread takes up a text: within `pollPeriod` while it is awake,
+// which it is for `stayAwake` after each write, else within `dozePeriod`; in both cases once the
+// writes before it are done. A flush or settle wakes it at once.
 struct BackgroundSavePace {
-  // An awake thread starts a text's write at most this long after it was handed over (once the
-  // writes before it are done).
-  std::chrono::milliseconds pollPeriod{4};
-  // How long the thread stays awake after its last write. Saves in play come closer together
-  // than this, so they never pay for a wake; an idle game costs no wakes at all.
-  std::chrono::milliseconds stayAwake{1000};
+  std::chrono::milliseconds pollPeriod{5};
+  // Saves in play (hits, payments, walking to the next tree) come closer together than this.
+  std::chrono::milliseconds stayAwake{10000};
+  // Four looks a second are what a game that saves nothing costs.
+  std::chrono::milliseconds dozePeriod{250};
 };
 
 class BackgroundSaveWriter final : public SaveWriter {
@@ -52,8 +53,9 @@ class BackgroundSaveWriter final : public SaveWriter {
   BackgroundSaveWriter(const BackgroundSaveWriter&) = delete;
   BackgroundSaveWriter& operator=(const BackgroundSaveWriter&) = delete;
 
-  // Always true: a write that fails later shows in the log and in counts(). Allocates only the
-  // first time a file is seen and while its text outgrows the largest one it had.
+  // Always true: a write that fails later shows in the log and in counts(). Makes no system call;
+  // allocates only the first time a file is seen and while its text outgrows the largest one it
+  // had.
   bool write(const SaveFile& file, std::string_view text) override;
   void settle(const SaveFile& file) override;
   void flush() override;
@@ -72,9 +74,10 @@ class BackgroundSaveWriter final : public SaveWriter {
 
   void run();
   // Until there is work or the writer stops; false when it stops with nothing left to write.
+  // Takes the next look at the pace's periods.
   bool waitForWork(std::unique_lock<std::mutex>& lock);
   bool writeOne(Entry& entry);
-  // Wakes a polling thread for a caller about to wait for it. Under mutex_.
+  // Wakes the thread for a caller about to wait for it. Under mutex_.
   void hurry();
 
   WriteStep step_;
@@ -84,12 +87,11 @@ class BackgroundSaveWriter final : public SaveWriter {
   std::unordered_map<const SaveFile*, Entry> entries_;
 
   mutable std::mutex mutex_;
-  std::condition_variable wake_;  // a text is queued for a sleeping thread, or the writer stops
+  std::condition_variable wake_;  // someone waits for the writes, or the writer stops
   std::condition_variable done_;  // a write ended
   Entry* head_ = nullptr;         // the entries with a waiting text, oldest first
   Entry* tail_ = nullptr;
   Entry* current_ = nullptr;  // being written
-  bool asleep_ = false;       // the thread waits for a wake, not for its next look
   bool stopping_ = false;
   Counts counts_;
   std::thread thread_;  // last, so that it starts once everything it reads is made

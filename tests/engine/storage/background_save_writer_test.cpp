@@ -179,22 +179,21 @@ TEST_F(BackgroundSaveWriterTest, SettleWaitsForTheKeysWritesAndFlushAndTheEndFor
   EXPECT_EQ(onDisk("A"), "a3");
 }
 
-// In play nobody waits for a save: the thread finds the text by itself while it is awake, and is
-// woken for it once it has fallen asleep.
+// In play nobody waits for a save: the thread finds the text by itself, soon while it is awake
+// and later once it dozes.
 TEST_F(BackgroundSaveWriterTest, AWaitingTextIsWrittenWithNobodyWaitingForIt) {
   ASSERT_TRUE(folder.ensureExists());
   using std::chrono::milliseconds;
   const struct {
     const char* name;
     BackgroundSavePace pace;
-    milliseconds pause;  // before the save
-  } cases[] = {{"awake", {milliseconds(4), milliseconds(60000)}, milliseconds(0)},
-               {"asleep", {milliseconds(4), milliseconds(1)}, milliseconds(50)}};
+  } cases[] = {{"awake", {milliseconds(5), milliseconds(60000), milliseconds(60000)}},
+               {"dozing", {milliseconds(5), milliseconds(1), milliseconds(20)}}};
   for (const auto& c : cases) {
     SCOPED_TRACE(c.name);
     const std::string text = std::string(c.name) + " text";
     BackgroundSaveWriter writer(BackgroundSaveWriter::writeFile, c.pace);
-    std::this_thread::sleep_for(c.pause);
+    std::this_thread::sleep_for(milliseconds(50));  // the thread waits for its next look
     writer.write(file(c.name), text);
     const auto giveUp = std::chrono::steady_clock::now() + std::chrono::seconds(10);
     while (onDisk(c.name) != text && std::chrono::steady_clock::now() < giveUp) {
