@@ -50,18 +50,17 @@ double seconds(Clock::duration duration) {
 
 // How the saves of BM_SaveMainThread are written: at once, as the store did before it had a
 // writer of its own; by a writer whose thread is awake (it wrote a moment ago, as in play) or
-// asleep (nothing was saved for a while, so the save wakes it), each save waiting for its write
-// outside the measured time; or back to back while the writer's thread writes.
-enum class Writing { atOnce, awakeThread, asleepThread, busyThread };
+// dozing (nothing was saved for a while), each save waiting for its write outside the measured
+// time; or back to back while the writer's thread writes.
+enum class Writing { atOnce, awakeThread, dozingThread, busyThread };
 
 // The inventory's save of one resource on a hit, the most frequent save in play.
 void BM_SaveMainThread(benchmark::State& state, Writing writing) {
   const BenchFolder folder;
-  // The asleep writer falls asleep soon, so that the run stays short.
-  const engine::BackgroundSavePace pace{std::chrono::milliseconds(4),
-                                        writing == Writing::asleepThread
-                                            ? std::chrono::milliseconds(5)
-                                            : std::chrono::milliseconds(1000)};
+  // The dozing writer dozes off soon, so that the run stays short; the others never do.
+  engine::BackgroundSavePace pace;
+  pace.stayAwake = writing == Writing::dozingThread ? std::chrono::milliseconds(5)
+                                                    : std::chrono::milliseconds(60000);
   if (writing == Writing::atOnce) {
     SaveDataManagar::UseDataPath(folder.path());
   } else {
@@ -84,13 +83,19 @@ void BM_SaveMainThread(benchmark::State& state, Writing writing) {
   times.reserve(1 << 22);
   for (auto _ : state) {
     ++wood.amount;
-    if (writing == Writing::asleepThread) std::this_thread::sleep_for(pace.stayAwake * 3);
+    if (writing == Writing::dozingThread) {
+      // Busy meanwhile, as a game running frames is: a sleeping game thread would come back to
+      // cold caches and measure them too.
+      const auto until = Clock::now() + pace.stayAwake * 3;
+      while (Clock::now() < until) {
+      }
+    }
     const std::size_t before = allocationCount();
     const auto start = Clock::now();
     SaveDataManagar::Save(wood.resourceName, wood);
     const double took = seconds(Clock::now() - start);
     // The writer's own work counts too, once it has done it.
-    if (writing == Writing::awakeThread || writing == Writing::asleepThread) {
+    if (writing == Writing::awakeThread || writing == Writing::dozingThread) {
       SaveDataManagar::Flush();
     }
     allocations += allocationCount() - before;
@@ -120,7 +125,7 @@ BENCHMARK_CAPTURE(BM_SaveMainThread, awake_writer, Writing::awakeThread)
     ->Iterations(2000)
     ->UseManualTime()
     ->Unit(benchmark::kMicrosecond);
-BENCHMARK_CAPTURE(BM_SaveMainThread, asleep_writer, Writing::asleepThread)
+BENCHMARK_CAPTURE(BM_SaveMainThread, dozing_writer, Writing::dozingThread)
     ->Iterations(300)
     ->UseManualTime()
     ->Unit(benchmark::kMicrosecond);
@@ -128,7 +133,10 @@ BENCHMARK_CAPTURE(BM_SaveMainThread, asleep_writer, Writing::asleepThread)
 // The writer on its own, with files of the inventory's size.
 class WriterBench {
  public:
-  explicit WriterBench(int keys) : folder_(bench_.path() / "SaveData") {
+  explicit WriterBench(int keys, engine::BackgroundSavePace pace = {})
+      : folder_(bench_.path() / "SaveData"),
+        writer_(std::make_unique<engine::BackgroundSaveWriter>(
+            engine::BackgroundSaveWriter::writeFile, pace)) {
     folder_.ensureExists();
     for (int i = 0; i < keys; ++i) files_.push_back(*folder_.file("Res_" + std::to_string(i)));
   }
@@ -147,21 +155,25 @@ class WriterBench {
   engine::SaveFolder folder_;
   std::vector<engine::SaveFile> files_;  // never grows after this, as the writer needs
   std::string text_;
-  std::unique_ptr<engine::BackgroundSaveWriter> writer_ =
-      std::make_unique<engine::BackgroundSaveWriter>();
+  std::unique_ptr<engine::BackgroundSaveWriter> writer_;
 };
 
 // From handing one text to a writer with nothing else to do until the file is renamed and the
 // folder synced: how long a save stays in memory only. Flushed, the caller waits for it, as a pause
-// does; unforced, nobody does, as in play, and the thread takes the text up at its next look.
-void BM_SaveWriterOneWrite(benchmark::State& state, bool flushed) {
-  WriterBench bench(1);
+// does; unforced, nobody does, as in play, and the thread takes the text up at its next look, awake
+// or dozing.
+enum class Waiting { flushed, unforcedAwake, unforcedDozing };
+
+void BM_SaveWriterOneWrite(benchmark::State& state, Waiting waiting) {
+  engine::BackgroundSavePace pace;
+  if (waiting == Waiting::unforcedDozing) pace.stayAwake = std::chrono::milliseconds(0);
+  WriterBench bench(1, pace);
   int counter = 0;
   for (auto _ : state) {
     const std::string& text = bench.text(++counter);
     const auto start = Clock::now();
     bench.writer().write(bench.file(0), text);
-    if (flushed) {
+    if (waiting == Waiting::flushed) {
       bench.writer().flush();
     } else {
       while (bench.writer().counts().written < static_cast<std::uint64_t>(counter)) {
@@ -171,12 +183,16 @@ void BM_SaveWriterOneWrite(benchmark::State& state, bool flushed) {
     state.SetIterationTime(seconds(Clock::now() - start));
   }
 }
-BENCHMARK_CAPTURE(BM_SaveWriterOneWrite, flushed, true)
+BENCHMARK_CAPTURE(BM_SaveWriterOneWrite, flushed, Waiting::flushed)
     ->UseManualTime()
     ->Unit(benchmark::kMicrosecond);
-BENCHMARK_CAPTURE(BM_SaveWriterOneWrite, unforced, false)
+BENCHMARK_CAPTURE(BM_SaveWriterOneWrite, unforced_awake, Waiting::unforcedAwake)
     ->UseManualTime()
     ->Unit(benchmark::kMicrosecond);
+BENCHMARK_CAPTURE(BM_SaveWriterOneWrite, unforced_dozing, Waiting::unforcedDozing)
+    ->Iterations(20)
+    ->UseManualTime()
+    ->Unit(benchmark::kMillisecond);
 
 // Many keys saved at once, as a world's unload does: saves written per second to the disk.
 void BM_SaveWriterManyKeys(benchmark::State& state) {
