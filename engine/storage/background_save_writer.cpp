@@ -39,6 +39,9 @@ BackgroundSaveWriter::~BackgroundSaveWriter() {
 bool BackgroundSaveWriter::write(const SaveFile& file, std::string_view text) {
   Entry& entry = entries_.try_emplace(&file, file).first->second;
   std::lock_guard lock(mutex_);
+  // Room to spare in each of the file's two buffers, so that a record that grows a little (a
+  // count gaining a digit) does not make them grow again one after the other.
+  if (entry.waiting.capacity() < text.size()) entry.waiting.reserve(2 * text.size());
   entry.waiting.assign(text);
   ++counts_.taken;
   if (!entry.queued) {

@@ -53,9 +53,9 @@ class BackgroundSaveWriter final : public SaveWriter {
   BackgroundSaveWriter(const BackgroundSaveWriter&) = delete;
   BackgroundSaveWriter& operator=(const BackgroundSaveWriter&) = delete;
 
-  // Always true: a write that fails later shows in the log and in counts(). Makes no system call;
-  // allocates only the first time a file is seen and while its text outgrows the largest one it
-  // had.
+  // Always true: a write that fails later shows in the log and in counts(). Leaves the thread to
+  // find the text at its next look; allocates only the first time a file is seen and while its
+  // text outgrows the largest one it had.
   bool write(const SaveFile& file, std::string_view text) override;
   void settle(const SaveFile& file) override;
   void flush() override;
