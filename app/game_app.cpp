@@ -2,6 +2,7 @@
 
 #include "engine/core/error_policy.hpp"
 #include "engine/core/log.hpp"
+#include "engine/storage/background_save_writer.hpp"
 #include "engine/storage/data_folder.hpp"
 #include "game/core/save_data_managar.hpp"
 #include "game/register_types.hpp"
@@ -30,14 +31,17 @@ GameApp::GameApp(AppSettings settings)
       source_(library_, shippedNavMeshFolder(settings_.contentDir)),
       services_(settings_) {
   RegisterGameTypes(types_);
-  SaveDataManagar::UseDataPath(settings_.dataDir);
+  // Saves are written beside the frame; the runtime says when they must be on disk.
+  SaveDataManagar::UseDataPath(settings_.dataDir, std::make_unique<engine::BackgroundSaveWriter>());
   runtime_ = std::make_unique<engine::Runtime>(source_, services_.services());
   runtime_->random().seed(settings_.seed);
+  runtime_->onPersist = [] { SaveDataManagar::Flush(); };
 }
 
 GameApp::~GameApp() {
   // The world's last saves and the analytics flush must happen while the services exist.
   runtime_.reset();
+  SaveDataManagar::EndBackgroundWriting();
 }
 
 bool GameApp::loadContent() {
@@ -62,6 +66,7 @@ fs::path GameApp::saveFolder() const {
 }
 
 void GameApp::clearSavedData() {
+  SaveDataManagar::Flush();  // or a save still waiting would bring its file back
   std::error_code ec;
   for (const auto& entry : fs::directory_iterator(saveFolder(), ec)) {
     if (entry.path().extension() == ".json") fs::remove(entry.path(), ec);

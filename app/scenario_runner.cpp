@@ -283,6 +283,7 @@ std::string ScenarioRunner::check(const engine::Json& step) {
     if (!pointer.empty()) value = value.value(engine::Json::json_pointer(pointer), engine::Json());
     if (equals == nullptr || !matchesJson(value, *equals)) fail("the value is " + text(value));
   } else if (kind == "save") {
+    SaveDataManagar::Flush();  // the file is what is checked, not the save handed over
     const engine::SaveFolder folder(settings_.dataDir / "SaveData");
     const auto content = folder.read(step.value("key", ""));
     if (const engine::Json* exists = member(step, "exists")) {
@@ -322,6 +323,7 @@ std::string ScenarioRunner::check(const engine::Json& step) {
       }
     }
   } else if (kind == "file") {
+    SaveDataManagar::Flush();
     const std::filesystem::path path = settings_.dataDir / step.value("path", "");
     const bool exists = std::filesystem::exists(path);
     if (exists != step.value("exists", true)) {

@@ -8,6 +8,7 @@ Runtime::Runtime(WorldSource& source, Services services) : source_(&source), ser
 
 Runtime::~Runtime() {
   if (world_) world_->teardown(World::Unload::everything);
+  if (onPersist) onPersist();
 }
 
 void Runtime::loadWorld(std::string name) {
@@ -57,7 +58,9 @@ void Runtime::swapWorld() {
   world_ = std::make_unique<World>(time_, name, this);
   // Kept entities go on with their routines and delayed calls.
   if (previous) world_->scheduler().takeOver(previous->scheduler());
+  const bool unloaded = previous != nullptr;
   previous.reset();
+  if (unloaded && onPersist) onPersist();
   source_->build(name, *world_);
   if (onWorldBuilt) onWorldBuilt(*world_);
   world_->start();
@@ -68,10 +71,12 @@ void Runtime::swapWorld() {
 
 void Runtime::appPause(bool paused) {
   if (world_) world_->notifyAppPause(paused);
+  if (paused && onPersist) onPersist();
 }
 
 void Runtime::appFocus(bool focused) {
   if (world_) world_->notifyAppFocus(focused);
+  if (!focused && onPersist) onPersist();
 }
 
 }  // namespace engine

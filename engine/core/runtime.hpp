@@ -47,6 +47,10 @@ class Runtime {
   std::function<void(World&)> onWorldBuilt;
   // After the frame's deferred destruction, before a pending world swap.
   std::function<void(World&)> onFrameEnd;
+  // Where what the game has saved must be on disk before it goes on, since the process may be
+  // killed next: after the app is paused or loses focus, and after a world is torn down (for a
+  // load, and at the runtime's end).
+  std::function<void()> onPersist;
 
   void appPause(bool paused);
   void appFocus(bool focused);

@@ -10,9 +10,12 @@ struct SaveDataManagar::Store {
   std::filesystem::path dataPath;
   engine::SaveFolder folder;
   std::map<std::string, KeySlot, std::less<>> slots;  // they write through `folder`
+  // Last, so that it goes first: it writes what still waits into the slots' files.
+  std::unique_ptr<engine::SaveWriter> writer;
 
-  Store(std::filesystem::path path, std::optional<engine::WriteFault> writeFault)
-      : dataPath(std::move(path)), folder(dataPath / "SaveData") {
+  Store(std::filesystem::path path, std::unique_ptr<engine::SaveWriter> writesBy,
+        std::optional<engine::WriteFault> writeFault)
+      : dataPath(std::move(path)), folder(dataPath / "SaveData"), writer(std::move(writesBy)) {
     folder.setWriteFault(writeFault);
   }
 };
@@ -32,7 +35,8 @@ std::optional<engine::Json> parseObject(const std::string& text) {
 
 }  // namespace
 
-// The one piece of state the store has; main thread only, like every caller.
+// The one piece of state the store has; main thread only, like every caller (a background
+// writer's thread sees only the texts handed to it).
 std::optional<SaveDataManagar::Store>& SaveDataManagar::StoreSlot() {
   static std::optional<Store> instance;
   return instance;
@@ -40,13 +44,42 @@ std::optional<SaveDataManagar::Store>& SaveDataManagar::StoreSlot() {
 
 void SaveDataManagar::UseDataPath(std::filesystem::path dataPath,
                                   std::optional<engine::WriteFault> writeFault) {
-  StoreSlot().emplace(std::move(dataPath), writeFault);
+  UseDataPath(std::move(dataPath), std::make_unique<engine::ImmediateSaveWriter>(), writeFault);
+}
+
+void SaveDataManagar::UseDataPath(std::filesystem::path dataPath,
+                                  std::unique_ptr<engine::SaveWriter> writer,
+                                  std::optional<engine::WriteFault> writeFault) {
+  if (!ISLAND_INVARIANT(writer != nullptr))
+    writer = std::make_unique<engine::ImmediateSaveWriter>();
+  // The store replaced goes first, its writer writing what still waits.
+  StoreSlot().emplace(std::move(dataPath), std::move(writer), writeFault);
 }
 
 SaveDataManagar::Store& SaveDataManagar::CurrentStore() {
   auto& current = StoreSlot();
-  if (!current) current.emplace(engine::resolveDataFolder(), std::nullopt);
+  if (!current) {
+    current.emplace(engine::resolveDataFolder(), std::make_unique<engine::ImmediateSaveWriter>(),
+                    std::nullopt);
+  }
   return *current;
+}
+
+void SaveDataManagar::Flush() {
+  if (auto& current = StoreSlot()) current->writer->flush();
+}
+
+void SaveDataManagar::EndBackgroundWriting() {
+  // The writer being replaced writes what still waits before it goes.
+  if (auto& current = StoreSlot())
+    current->writer = std::make_unique<engine::ImmediateSaveWriter>();
+}
+
+void SaveDataManagar::Settle(std::string_view key) {
+  auto& store = CurrentStore();
+  if (const auto found = store.slots.find(key); found != store.slots.end()) {
+    store.writer->settle(found->second.file);
+  }
 }
 
 const engine::SaveFolder& SaveDataManagar::Folder() {
@@ -66,6 +99,7 @@ void SaveDataManagar::CheckFolder() {
 }
 
 bool SaveDataManagar::CheckData(std::string_view key) {
+  Settle(key);
   const auto& folder = Folder();
   if (!folder.exists(key)) return false;
   const auto text = folder.read(key);
@@ -80,11 +114,13 @@ bool SaveDataManagar::CheckData(std::string_view key) {
 }
 
 void SaveDataManagar::Clear(std::string_view key) {
+  Settle(key);  // or a text still waiting would bring the file back
   const auto& folder = Folder();
   if (folder.exists(key)) folder.remove(key);
 }
 
 std::optional<engine::Json> SaveDataManagar::ReadObject(std::string_view key) {
+  Settle(key);
   const auto text = Folder().read(key);
   if (!text) {
     engine::reportBadData(savePlace(key), "cannot be read; using a fresh record");
@@ -113,7 +149,7 @@ SaveDataManagar::KeySlot* SaveDataManagar::SlotFor(std::string_view key) {
 }
 
 bool SaveDataManagar::Commit(KeySlot& slot) {
-  if (!slot.file.write(slot.text.write(slot.object))) return false;
+  if (!CurrentStore().writer->write(slot.file, slot.text.write(slot.object))) return false;
   OnSaved.raise(slot.file.key(), slot.object);
   return true;
 }

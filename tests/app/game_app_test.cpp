@@ -4,11 +4,18 @@
 
 #include <gtest/gtest.h>
 
+#include <chrono>
 #include <fstream>
+#include <functional>
+#include <thread>
+#include <tuple>
 
 #include "../engine/storage/temp_folder.hpp"
 #include "../engine/support/log_capture.hpp"
 #include "engine/audio/silent_audio_device.hpp"
+#include "engine/storage/atomic_file.hpp"
+#include "engine/storage/background_save_writer.hpp"
+#include "game/core/save_data_managar.hpp"
 
 namespace island {
 namespace {
@@ -85,6 +92,49 @@ TEST_F(GameAppTest, DevicesOfferedOnceAWorldRunsAreABrokenInvariant) {
   EXPECT_DEATH(app->useDevices({.audio = &speakers, .ads = &panel, .vibration = &pad}),
                "broken invariant");
 #endif
+}
+
+struct Probe {
+  int value = 0;
+
+  static constexpr auto fields() { return std::tuple{engine::field("value", &Probe::value)}; }
+};
+
+// Saves reach the disk beside the frame, but all of them are there once the app is paused, loses
+// focus, loads a world or ends: after each of these the system may kill the game.
+TEST_F(GameAppTest, SavesAreOnDiskOnceTheAppPausesLosesFocusLoadsAWorldOrEnds) {
+  using Moment = std::function<void(std::unique_ptr<GameApp>&)>;
+  const struct {
+    const char* name;
+    Moment moment;
+  } cases[] = {
+      {"pause", [](auto& app) { app->runtime().appPause(true); }},
+      {"focus loss", [](auto& app) { app->runtime().appFocus(false); }},
+      {"world load",
+       [](auto& app) {
+         app->runtime().loadWorld("W");
+         app->frame(1.0f / 60.0f);
+       }},
+      {"end", [](auto& app) { app.reset(); }},
+  };
+  int value = 0;
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    auto app = makeApp();
+    app->start();
+    app->frame(1.0f / 60.0f);
+    // A disk slow enough that no write lands by chance before the moment comes.
+    SaveDataManagar::UseDataPath(app->settings().dataDir,
+                                 std::make_unique<engine::BackgroundSaveWriter>(
+                                     [](const engine::SaveFile& file, std::string_view text) {
+                                       std::this_thread::sleep_for(std::chrono::milliseconds(50));
+                                       return file.write(text);
+                                     }));
+    ASSERT_TRUE(SaveDataManagar::Save("Probe", Probe{++value}));
+    c.moment(app);
+    EXPECT_EQ(engine::readFile(root.path() / "data/SaveData/Probe.json"),
+              "{\"value\":" + std::to_string(value) + "}");
+  }
 }
 
 }  // namespace

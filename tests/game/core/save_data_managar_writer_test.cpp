@@ -1,0 +1,116 @@
+// The store with a writer of its own thread, as the app runs it: what a save still waiting for
+// the disk means to the calls that read, and when the waiting texts are written.
+#include <gtest/gtest.h>
+
+#include <chrono>
+#include <filesystem>
+#include <memory>
+#include <string>
+#include <thread>
+#include <tuple>
+#include <vector>
+
+#include "../../engine/storage/temp_folder.hpp"
+#include "../../engine/support/log_capture.hpp"
+#include "engine/storage/atomic_file.hpp"
+#include "engine/storage/background_save_writer.hpp"
+#include "game/core/save_data_managar.hpp"
+
+namespace {
+
+struct Progress {
+  int levelNumber = 0;
+
+  static constexpr auto fields() {
+    return std::tuple{engine::field("levelNumber", &Progress::levelNumber)};
+  }
+};
+
+// Every write takes a while, so a save is still waiting when the next call comes.
+std::unique_ptr<engine::BackgroundSaveWriter> slowWriter() {
+  return std::make_unique<engine::BackgroundSaveWriter>(
+      [](const engine::SaveFile& file, std::string_view text) {
+        std::this_thread::sleep_for(std::chrono::milliseconds(30));
+        return file.write(text);
+      });
+}
+
+class SaveDataManagarWriterTest : public ::testing::Test {
+ protected:
+  SaveDataManagarWriterTest() { SaveDataManagar::UseDataPath(data(), slowWriter()); }
+  ~SaveDataManagarWriterTest() override {
+    SaveDataManagar::UseDataPath(data());  // the slow writer's thread ends with the test
+  }
+
+  std::filesystem::path data() const { return temp.path() / "data"; }
+  std::optional<std::string> onDisk(const std::string& key) const {
+    return engine::readFile(data() / "SaveData" / (key + ".json"));
+  }
+  static bool save(const std::string& key, int levelNumber) {
+    Progress progress;
+    progress.levelNumber = levelNumber;
+    return SaveDataManagar::Save(key, progress);
+  }
+
+  engine::test_support::LogCapture log;
+  engine::test_support::TempFolder temp;
+};
+
+TEST_F(SaveDataManagarWriterTest, CheckLoadAndClearSeeTheNewestSaveOfTheirKey) {
+  std::vector<std::string> raised;
+  struct Listener {
+    std::vector<std::string>* raised;
+    void saved(const std::string& key, const engine::Json& record) {
+      raised->push_back(key + " " + record.dump());
+    }
+  } listener{&raised};
+  SaveDataManagar::OnSaved.subscribe(&listener, &Listener::saved);
+  ASSERT_TRUE(save("Other", 9));
+  ASSERT_TRUE(save("LevelManager", 1));
+  SaveDataManagar::OnSaved.unsubscribe(&listener, &Listener::saved);
+  // Raised as the texts were handed over, before the writer had written either.
+  EXPECT_EQ(raised, (std::vector<std::string>{R"(Other {"levelNumber":9})",
+                                              R"(LevelManager {"levelNumber":1})"}));
+  EXPECT_FALSE(onDisk("LevelManager"));
+
+  EXPECT_TRUE(SaveDataManagar::CheckData("LevelManager"));
+  ASSERT_TRUE(save("LevelManager", 2));
+  ASSERT_TRUE(save("LevelManager", 3));
+  EXPECT_EQ(SaveDataManagar::Load<Progress>("LevelManager").levelNumber, 3);
+
+  ASSERT_TRUE(save("Quest", 4));
+  SaveDataManagar::Clear("Quest");
+  SaveDataManagar::Flush();
+  EXPECT_FALSE(onDisk("Quest")) << "the save waiting when the key was cleared came back";
+  EXPECT_EQ(onDisk("LevelManager"), R"({"levelNumber":3})");
+  EXPECT_EQ(log.text(), "");
+}
+
+TEST_F(SaveDataManagarWriterTest, WaitingSavesAreWrittenBeforeTheWriterOrTheFolderChanges) {
+  ASSERT_TRUE(save("LevelManager", 1));
+  ASSERT_TRUE(save("Quest", 1));
+  SaveDataManagar::EndBackgroundWriting();
+  EXPECT_EQ(onDisk("LevelManager"), R"({"levelNumber":1})");
+  EXPECT_EQ(onDisk("Quest"), R"({"levelNumber":1})");
+  ASSERT_TRUE(save("Quest", 2));  // written at once from now on
+  EXPECT_EQ(onDisk("Quest"), R"({"levelNumber":2})");
+
+  SaveDataManagar::UseDataPath(data(), slowWriter());
+  ASSERT_TRUE(save("playerData", 5));
+  SaveDataManagar::UseDataPath(temp.path() / "elsewhere", slowWriter());
+  EXPECT_EQ(onDisk("playerData"), R"({"levelNumber":5})");
+}
+
+// A background write that fails is only logged: Save has answered already.
+TEST_F(SaveDataManagarWriterTest, AFailedWriteKeepsTheOldFileAndIsLogged) {
+  ASSERT_TRUE(save("LevelManager", 1));
+  SaveDataManagar::Flush();
+  SaveDataManagar::UseDataPath(data(), slowWriter(), engine::WriteFault{5});
+  EXPECT_TRUE(save("LevelManager", 2));
+  EXPECT_EQ(SaveDataManagar::Load<Progress>("LevelManager").levelNumber, 1);
+  EXPECT_NE(log.text().find("error save \"LevelManager\" failed, the previous file is kept"),
+            std::string::npos)
+      << log.text();
+}
+
+}  // namespace
