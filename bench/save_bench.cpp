@@ -61,12 +61,22 @@ void BM_SaveMainThread(benchmark::State& state, Writing writing) {
   engine::BackgroundSavePace pace;
   pace.stayAwake = writing == Writing::dozingThread ? std::chrono::milliseconds(5)
                                                     : std::chrono::milliseconds(60000);
+  const engine::BackgroundSaveWriter* writer = nullptr;  // the store's, while it lives
   if (writing == Writing::atOnce) {
     SaveDataManagar::UseDataPath(folder.path());
   } else {
-    SaveDataManagar::UseDataPath(folder.path(), std::make_unique<engine::BackgroundSaveWriter>(
-                                                    engine::BackgroundSaveWriter::writeFile, pace));
+    auto background = std::make_unique<engine::BackgroundSaveWriter>(
+        engine::BackgroundSaveWriter::writeFile, pace);
+    writer = background.get();
+    SaveDataManagar::UseDataPath(folder.path(), std::move(background));
   }
+  // Busy until the writer has written what it took, as a game running frames is: a game thread
+  // that slept in a flush would come back to cold caches and measure them too.
+  const auto untilWritten = [&] {
+    const auto taken = writer->counts().taken;
+    while (writer->counts().written + writer->counts().failed < taken) {
+    }
+  };
   // Seven digits however long it runs, so that the text keeps its length.
   GameResourceManager::ResourceData wood("Wood", nullptr, 1000000);
   // The key's buffers, and the writer's two for it, grow to the record's size on the first saves.
@@ -84,9 +94,7 @@ void BM_SaveMainThread(benchmark::State& state, Writing writing) {
   for (auto _ : state) {
     ++wood.amount;
     if (writing == Writing::dozingThread) {
-      // Busy meanwhile, as a game running frames is: a sleeping game thread would come back to
-      // cold caches and measure them too.
-      const auto until = Clock::now() + pace.stayAwake * 3;
+      const auto until = Clock::now() + pace.stayAwake * 3;  // busy meanwhile, as above
       while (Clock::now() < until) {
       }
     }
@@ -95,9 +103,7 @@ void BM_SaveMainThread(benchmark::State& state, Writing writing) {
     SaveDataManagar::Save(wood.resourceName, wood);
     const double took = seconds(Clock::now() - start);
     // The writer's own work counts too, once it has done it.
-    if (writing == Writing::awakeThread || writing == Writing::dozingThread) {
-      SaveDataManagar::Flush();
-    }
+    if (writing == Writing::awakeThread || writing == Writing::dozingThread) untilWritten();
     allocations += allocationCount() - before;
     if (times.size() < times.capacity()) times.push_back(took);
     state.SetIterationTime(took);
@@ -122,11 +128,11 @@ BENCHMARK_CAPTURE(BM_SaveMainThread, busy_writer, Writing::busyThread)
 // These iterations also wait for their write, outside the measured time, so the count that the
 // measured time alone would ask for could take minutes.
 BENCHMARK_CAPTURE(BM_SaveMainThread, awake_writer, Writing::awakeThread)
-    ->Iterations(2000)
+    ->Iterations(200)
     ->UseManualTime()
     ->Unit(benchmark::kMicrosecond);
 BENCHMARK_CAPTURE(BM_SaveMainThread, dozing_writer, Writing::dozingThread)
-    ->Iterations(300)
+    ->Iterations(60)
     ->UseManualTime()
     ->Unit(benchmark::kMicrosecond);
 
@@ -190,7 +196,7 @@ BENCHMARK_CAPTURE(BM_SaveWriterOneWrite, unforced_awake, Waiting::unforcedAwake)
     ->UseManualTime()
     ->Unit(benchmark::kMicrosecond);
 BENCHMARK_CAPTURE(BM_SaveWriterOneWrite, unforced_dozing, Waiting::unforcedDozing)
-    ->Iterations(20)
+    ->Iterations(8)
     ->UseManualTime()
     ->Unit(benchmark::kMillisecond);
 
