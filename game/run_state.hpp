@@ -1,6 +1,7 @@
 #pragma once
 // What the game keeps for one run of the app only, in statics of several subsystems: the tutorial's
-// once-per-run analytics flags, the clear-data switch and the static events of units. A process
+// once-per-run analytics flags, the clear-data switch, the accumulating shops' tutorial flags,
+// the settings' sound and vibration switches and the static events of units. A process
 // that runs the game more than once (scenarios, tests) resets them between runs. The hub's slots
 // are not among them: they outlive every run, and each subscriber removes its own handlers.
 

@@ -13,6 +13,8 @@
 #include "game/core/event_manager.hpp"
 #include "game/core/late_update_order.hpp"
 #include "game/player/player_main.hpp"
+// The settings' vibration switch is the one the player sees, so the camera asks it.
+#include "game/ui/ui_setting.hpp"
 
 namespace {
 
@@ -135,7 +137,7 @@ void CameraMove::Move() {
 }
 
 void CameraMove::Vibrate(int milliseconds) {
-  if (!world().hasRuntime()) return;
+  if (!UISetting::Vibration || !world().hasRuntime()) return;
   if (engine::VibrationService* vibration = world().runtime().services().vibration) {
     vibration->vibrate(milliseconds);
   }
