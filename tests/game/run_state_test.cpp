@@ -6,6 +6,8 @@
 #include "game/enemies/robber_animation_event.hpp"
 #include "game/level/level_manager.hpp"
 #include "game/level/tutorial_manager.hpp"
+#include "game/shops/resource_accumulate_shop_main.hpp"
+#include "game/ui/ui_setting.hpp"
 
 namespace {
 
@@ -42,6 +44,22 @@ TEST(RunStateTest, ResetForgetsWhatTheLastRunLeftButKeepsTheHubsSubscribers) {
   EXPECT_TRUE(RobberAnimationEvent::OnEndTakePrincess.empty());
   EXPECT_EQ(EventManager::OnVictory.size(), 1u);
   EventManager::OnVictory.unsubscribe(&follower, &Follower::on);
+}
+
+// The accumulating shops' tutorials have not run and the settings are on, whatever the last run
+// left.
+TEST(RunStateTest, ResetClearsTheShopTutorialsAndSwitchesTheSettingsOn) {
+  ResourceAccumulateShopMain::IsTutorTree = true;
+  ResourceAccumulateShopMain::IsTutorCrystal = true;
+  UISetting::Sound = false;
+  UISetting::Vibration = false;
+
+  ResetRunState();
+
+  EXPECT_FALSE(ResourceAccumulateShopMain::IsTutorTree);
+  EXPECT_FALSE(ResourceAccumulateShopMain::IsTutorCrystal);
+  EXPECT_TRUE(UISetting::Sound);
+  EXPECT_TRUE(UISetting::Vibration);
 }
 
 }  // namespace
