@@ -138,6 +138,8 @@ TEST_F(ShadowWindowTest, TheTextPulsesWhileShownAndIsPutBackWhenItGoes) {
   }
   EXPECT_NEAR(largest, authored.x * ShadowWindow::kPulseScale, 1e-3f);
   EXPECT_EQ(text->transform().localScale(), authored);
+  frames(3);
+  EXPECT_EQ(text->transform().localScale(), authored) << "the pulse stopped with the text";
 }
 
 }  // namespace
