@@ -48,12 +48,14 @@ engine::Routine ShadowWindow::Shade(TypeShop typeShop) {
   }
   if (_shadow) {
     _shadow->entity().setActive(true);
-    tweens.scaleTo(_shadow->transform(), glm::vec3(1.0f), kSpotlightDuration)
-        .onComplete(*this, [this] { ShowText(); });
+    closing_ = tweens.scaleTo(_shadow->transform(), glm::vec3(1.0f), kSpotlightDuration)
+                   .onComplete(*this, [this] { ShowText(); });
   }
   co_await engine::WaitUnscaledSeconds{kShownSeconds};
 
   if (_shadow) {
+    // A game slowed down enough has not closed the spotlight yet; its text would come too late.
+    tweens.kill(closing_);
     tweens.scaleTo(_shadow->transform(), _baseScale, kSpotlightDuration)
         .onComplete(*this, [this, typeShop] {
           if (_shadow) _shadow->entity().setActive(false);

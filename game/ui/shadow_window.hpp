@@ -10,6 +10,7 @@
 #include "engine/core/ref.hpp"
 #include "engine/core/routine.hpp"
 #include "engine/di/container.hpp"
+#include "engine/tween/tween_handle.hpp"
 #include "engine/ui/image.hpp"
 #include "engine/ui/text.hpp"
 #include "game/core/enums.hpp"
@@ -52,4 +53,6 @@ class ShadowWindow : public engine::Component {
   void ShowText();
   // Marks the kind's tutorial as run and reports it once.
   void FinishTutorial(TypeShop typeShop);
+
+  engine::TweenHandle closing_;
 };

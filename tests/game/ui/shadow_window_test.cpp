@@ -142,4 +142,25 @@ TEST_F(ShadowWindowTest, TheTextPulsesWhileShownAndIsPutBackWhenItGoes) {
   EXPECT_EQ(text->transform().localScale(), authored) << "the pulse stopped with the text";
 }
 
+// At a tenth of the speed the spotlight is still closing when the 4 s are over: it opens out
+// from where it got to, its text never shows, and the camera still goes back.
+TEST_F(ShadowWindowTest, ASpotlightStillClosingAtTheEndOpensOutWithoutItsText) {
+  start();
+  setTimeScale(0.1f);
+  EventManager::OnShadow.raise(TypeShop::accumulateTree);
+  bool textSeen = false;
+  ASSERT_TRUE(until(
+      [&] {
+        textSeen = textSeen || textShown();
+        return !cameraRequests->seen.empty();
+      },
+      400));
+  EXPECT_FALSE(textSeen);
+  EXPECT_TRUE(ResourceAccumulateShopMain::IsTutorTree);
+  frames(150);
+  EXPECT_FALSE(textShown());
+  EXPECT_FALSE(spotlightShown());
+  EXPECT_TRUE(engine::math::approxEqual(spotlight->transform().localScale(), kOpenScale));
+}
+
 }  // namespace
