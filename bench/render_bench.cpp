@@ -158,6 +158,7 @@ void BM_OpenWorldGather(benchmark::State& state) {
   };
   gather();  // the ids and the batcher's lists at their size
   std::size_t allocations = 0;
+  double rebuilt = 0.0;
   for (auto _ : state) {
     app.frame(kFrame);
     const std::size_t before = allocationCount();
@@ -166,11 +167,13 @@ void BM_OpenWorldGather(benchmark::State& state) {
     state.SetIterationTime(
         std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count());
     allocations += allocationCount() - before;
+    rebuilt += stats.placementsRebuilt;
   }
   state.counters["extra_trees"] = static_cast<double>(state.range(0));
   state.counters["mesh_renderers"] = static_cast<double>(render.meshRenderers().size());
   state.counters["drawn"] = static_cast<double>(batcher.instanceCount());
   state.counters["culled"] = stats.meshesCulled;
+  state.counters["rebuilt"] = rebuilt / static_cast<double>(state.iterations());
   state.counters["allocs_per_iter"] =
       static_cast<double>(allocations) / static_cast<double>(state.iterations());
 }
