@@ -3,15 +3,10 @@
 #include <benchmark/benchmark.h>
 
 #include <array>
-#include <cstdlib>
-#include <filesystem>
-#include <string>
 
 #include "alloc_counter.hpp"
-#include "app/game_app.hpp"
 #include "engine/core/euler.hpp"
 #include "engine/core/world.hpp"
-#include "fresh_data_folder.hpp"
 #include "game/economy/debris_main.hpp"
 #include "game/economy/game_resource_health.hpp"
 #include "game/economy/resource_config_so.hpp"
@@ -20,6 +15,7 @@
 #include "game/pools/pool_dynamic_gui.hpp"
 #include "game/pools/pool_manager.hpp"
 #include "game/pools/resource_dynamic_gui.hpp"
+#include "harbour_app.hpp"
 
 namespace {
 
@@ -76,18 +72,12 @@ class Sky {
 };
 
 void BM_HarvestFrame(benchmark::State& state) {
-  const FreshDataFolder dataFolder("island-harvest-bench");
-  island::AppSettings settings;
-  settings.contentDir = ISLAND_CONTENT_DIR;
-  settings.dataDir = dataFolder.path();
-  settings.startWorld = "Island";
-  island::GameApp app(settings);
-  if (!app.loadContent()) {
+  HarbourApp harbour("island-harvest-bench");
+  if (!harbour.started()) {
     state.SkipWithError("the content does not load");
     return;
   }
-  app.start();
-  app.runFrames(150, kFrame);  // the harbour opens and the hero appears
+  island::GameApp& app = harbour.app();
   engine::World& world = *app.world();
   PlayerMove* hero = world.findFirst<PlayerMove>();
   const ResourceConfigSO* wood = app.content().record<ResourceConfigSO>("Res_Wood");

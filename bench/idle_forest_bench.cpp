@@ -8,9 +8,8 @@
 #include <glm/vec3.hpp>
 
 #include "alloc_counter.hpp"
-#include "app/game_app.hpp"
 #include "engine/core/world.hpp"
-#include "fresh_data_folder.hpp"
+#include "harbour_app.hpp"
 
 namespace {
 
@@ -45,18 +44,12 @@ int plantForest(island::GameApp& app, int count) {
 }
 
 void BM_IdleForestFrame(benchmark::State& state) {
-  const FreshDataFolder dataFolder("island-idle-bench");
-  island::AppSettings settings;
-  settings.contentDir = ISLAND_CONTENT_DIR;
-  settings.dataDir = dataFolder.path();
-  settings.startWorld = "Island";
-  island::GameApp app(settings);
-  if (!app.loadContent()) {
+  HarbourApp harbour("island-idle-bench");
+  if (!harbour.started()) {
     state.SkipWithError("the content does not load");
     return;
   }
-  app.start();
-  app.runFrames(150, kFrame);  // the harbour opens and the hero appears
+  island::GameApp& app = harbour.app();
   const int planted = plantForest(app, static_cast<int>(state.range(0)));
   if (planted != state.range(0)) {
     state.SkipWithError("the tree template is missing");

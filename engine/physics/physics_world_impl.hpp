@@ -15,12 +15,12 @@
 #include <glm/gtc/quaternion.hpp>
 #include <glm/vec3.hpp>
 
+#include "engine/core/placement_key.hpp"
 #include "engine/physics/collider.hpp"
 #include "engine/physics/collider_shape.hpp"
 #include "engine/physics/grouped_broadphase.hpp"
 #include "engine/physics/layer_mask.hpp"
 #include "engine/physics/physics_world.hpp"
-#include "engine/physics/placement_key.hpp"
 #include "engine/physics/trigger_contacts.hpp"
 
 namespace engine {
@@ -58,7 +58,7 @@ struct alignas(64) Body {
   bool live = false;         // attached: enabled and on an active entity
   bool valid = false;        // has a usable shape
   bool inWorld = false;      // in the broad phase, so in queries and contacts
-  PlacementKey placed;       // the placement the collider was brought up to date with
+  PlacementKey<4> placed;    // the placement the collider was brought up to date with
   btVector3 boundsMin{0, 0, 0};
   btVector3 boundsMax{0, 0, 0};
   GroupedBroadphase::Entry entry;

@@ -1,5 +1,9 @@
 #include "engine/render/mesh_renderer.hpp"
 
+#include <algorithm>
+
+#include <glm/geometric.hpp>
+
 #include "engine/core/world.hpp"
 #include "engine/render/render_state.hpp"
 
@@ -19,6 +23,18 @@ MaterialInstance& MeshRenderer::material() {
 MaterialInstance& MeshRenderer::instanceMaterial() {
   if (!instance_) instance_.emplace(material());
   return *instance_;
+}
+
+bool MeshRenderer::refreshPlacement() {
+  const Transform& transform = entity().transform();
+  if (placedBy_.matches(transform)) return false;
+  const glm::mat4 model = transform.localToWorld();
+  const float scale = std::max({glm::length(glm::vec3(model[0])), glm::length(glm::vec3(model[1])),
+                                glm::length(glm::vec3(model[2]))});
+  // Half the box's diagonal holds every shape of that size.
+  placement_ = {model, glm::vec3(model[3]), 0.5f * glm::length(size_) * scale};
+  placedBy_.record(transform);
+  return true;
 }
 
 void MeshRenderer::onEnable() {

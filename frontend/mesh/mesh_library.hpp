@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "frontend/gl/gl_handles.hpp"
+#include "frontend/mesh/mesh_ids.hpp"
 #include "frontend/mesh/mesh_key.hpp"
 
 namespace frontend {
@@ -17,12 +18,12 @@ struct GpuMesh {
   GLsizei indexCount = 0;
 };
 
-class MeshLibrary {
+class MeshLibrary final : public MeshIds {
  public:
   // The vertex arrays read per-instance attributes from this buffer; see InstanceData.
   explicit MeshLibrary(GLuint instanceBuffer) : instanceBuffer_(instanceBuffer) {}
 
-  std::uint32_t idFor(const MeshKey& key);
+  std::uint32_t idFor(const MeshKey& key) override;
   const GpuMesh& mesh(std::uint32_t id) const { return meshes_[id]; }
   std::size_t size() const { return meshes_.size(); }
 

@@ -1,16 +1,13 @@
 #include "frontend/render/scene_renderer.hpp"
 
-#include <algorithm>
 #include <stdexcept>
 
 #include <glm/gtc/type_ptr.hpp>
 
-#include "engine/core/entity.hpp"
 #include "engine/render/light.hpp"
-#include "engine/render/mesh_renderer.hpp"
 #include "engine/render/render_state.hpp"
 #include "frontend/gl/shader_sources.hpp"
-#include "frontend/render/frustum.hpp"
+#include "frontend/render/mesh_gatherer.hpp"
 
 namespace frontend {
 
@@ -22,10 +19,6 @@ ShaderProgram buildOrThrow(std::string_view vertex, std::string_view fragment,
   auto program = ShaderProgram::build(vertex, fragment, dialect, error);
   if (!program) throw std::runtime_error("shader: " + error);
   return std::move(*program);
-}
-
-bool isWater(const engine::MaterialInstance& m) {
-  return m.hasColor("_ShallowColor") || m.hasColor("_HorizonColor");
 }
 
 // A water material missing one of its three colours uses its main colour there.
@@ -73,40 +66,10 @@ SceneRenderer::SceneRenderer(GlslDialect dialect)
       lit_(buildOrThrow(shaders::kMeshVertex, shaders::kLitFragment, dialect)),
       water_(buildOrThrow(shaders::kMeshVertex, shaders::kWaterFragment, dialect)) {}
 
-namespace {
-
-// The radius of a sphere around the mesh once placed: half its diagonal, grown by the largest
-// scale of its placement.
-float boundingRadius(glm::vec3 size, const glm::mat4& model) {
-  const float scale = std::max({glm::length(glm::vec3(model[0])), glm::length(glm::vec3(model[1])),
-                                glm::length(glm::vec3(model[2]))});
-  return 0.5f * glm::length(size) * scale;
-}
-
-}  // namespace
-
 void SceneRenderer::gather(engine::RenderState& state, const CameraView& view,
                            const RenderToggles& toggles, FrameStats& stats) {
   batcher_.clear();
-  const Frustum frustum(view.viewProjection);
-  for (engine::MeshRenderer* renderer : state.meshRenderers()) {
-    engine::MaterialInstance& material = renderer->drawnMaterial();
-    DrawPass pass = DrawPass::opaque;
-    if (isWater(material)) {
-      if (!toggles.water) continue;
-      pass = DrawPass::water;
-    } else if (material.color().a < 0.999f) {
-      if (material.color().a <= 0.0f) continue;
-      pass = DrawPass::transparent;
-    }
-    const glm::mat4 model = renderer->entity().transform().localToWorld();
-    if (!frustum.mayContain(glm::vec3(model[3]), boundingRadius(renderer->size(), model))) {
-      ++stats.meshesCulled;
-      continue;
-    }
-    const std::uint32_t mesh = meshes_.idFor(MeshKey::of(renderer->shape(), renderer->size()));
-    batcher_.add(pass, mesh, &material, {model, material.color()});
-  }
+  gatherMeshes(state, Frustum(view.viewProjection), toggles, meshes_, batcher_, stats);
   batcher_.build();
 }
 
