@@ -8,7 +8,7 @@
 #include "engine/physics/physics_world.hpp"
 #include "game/core/layers.hpp"
 #include "game/economy/game_resource_component.hpp"
-#include "game/player/healing_camp.hpp"
+#include "game/player/healing_camp_detect.hpp"
 #include "game/player/player_animation_event.hpp"
 #include "game/player/player_main.hpp"
 
