@@ -6,7 +6,6 @@
 #include <string>
 #include <vector>
 
-#include "engine/physics/physics_world.hpp"
 #include "hero_health_world.hpp"
 
 namespace {
