@@ -24,6 +24,7 @@ void OutfitMain::Init() {
     if (visual) visual->setActive(false);
   }
   _datas.clear();
+  _boostAdded.clear();
   for (std::size_t i = 0; i < _saveDataKeys.size(); ++i) {
     const std::string& key = _saveDataKeys[i];
     if (LevelManager::isClearData) SaveDataManagar::Clear(key);
@@ -75,8 +76,11 @@ void OutfitMain::Improve(TypeImprove typeofImprove) {
   }
 }
 
+// The file keeps the lasting value: what a running boost added is for this run's seconds only.
 void OutfitMain::SaveData(std::size_t saveDataKeyIndex) const {
-  SaveDataManagar::Save(_saveDataKeys[saveDataKeyIndex], _datas[saveDataKeyIndex]);
+  Outfit::Data lasting = _datas[saveDataKeyIndex];
+  if (saveDataKeyIndex < _boostAdded.size()) lasting.baseAmount -= _boostAdded[saveDataKeyIndex];
+  SaveDataManagar::Save(_saveDataKeys[saveDataKeyIndex], lasting);
 }
 
 void OutfitMain::ActiveSelfOutift() {

@@ -8,6 +8,7 @@
 #include "engine/physics/physics_world.hpp"
 #include "game/core/layers.hpp"
 #include "game/economy/game_resource_component.hpp"
+#include "game/player/healing_camp_detect.hpp"
 #include "game/player/player_animation_event.hpp"
 #include "game/player/player_main.hpp"
 
@@ -81,7 +82,8 @@ void PlayerDetect::onTriggerExit(engine::Collider& other) {
   }
 }
 
-// Hook for the healing camps: look up their detector on `other` here once they exist.
-std::optional<float> PlayerDetect::HealingCampIncrease(const engine::Collider&) {
-  return std::nullopt;
+std::optional<float> PlayerDetect::HealingCampIncrease(const engine::Collider& other) {
+  const auto* camp = other.entity().getComponent<HealingCampDetect>();
+  if (camp == nullptr) return std::nullopt;
+  return camp->increaseHealing();
 }

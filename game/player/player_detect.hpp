@@ -48,7 +48,7 @@ class PlayerDetect : public BaseUnitComponent::Detection {
   engine::Transform* _model = nullptr;
 
  private:
-  // The healing a camp's detector on `other` gives; none until healing camps are in the game.
+  // The healing a camp's detector on `other` gives; none when `other` is no camp.
   static std::optional<float> HealingCampIncrease(const engine::Collider& other);
 
   std::vector<engine::Collider*> colliders_;

@@ -2,14 +2,18 @@
 
 #include <algorithm>
 
+#include "engine/core/runtime.hpp"
+#include "engine/core/time.hpp"
+#include "engine/core/world.hpp"
 #include "game/core/event_manager.hpp"
 #include "game/player/outfit_main.hpp"
 #include "game/player/player_attack.hpp"
+#include "game/player/player_detect.hpp"
 #include "game/player/player_improve.hpp"
 #include "game/player/player_main.hpp"
-#include "game/pools/particle.hpp"
+#include "game/pools/pool_dynamic_gui.hpp"
 #include "game/pools/pool_manager.hpp"
-#include "game/pools/pool_particle.hpp"
+#include "game/pools/text_dynamic.hpp"
 
 namespace {
 
@@ -18,6 +22,9 @@ bool worn(const Player::Data& data, TypeOutfit typeofOutfit) {
          data.typeOutfits.end();
 }
 
+// Vampirism's text hangs straight over the hero's head.
+constexpr float kVampirismTextHeight = 2.0f;
+
 }  // namespace
 
 void PlayerHealth::onCreate() {
@@ -25,7 +32,9 @@ void PlayerHealth::onCreate() {
   if (_playerComponent) {
     _playerImprove = _playerComponent->GetComponentFromItem<PlayerImprove>();
     _playerAttack = _playerComponent->GetComponentFromItem<PlayerAttack>();
+    _playerDetect = _playerComponent->GetComponentFromItem<PlayerDetect>();
   }
+  _randomVector.emplace(world().runtime().random());
 }
 
 void PlayerHealth::onStart() {
@@ -41,31 +50,30 @@ void PlayerHealth::onStart() {
   if (_playerComponent && _playerComponent->playerConfigSO() != nullptr) {
     _intervalRegen = _playerComponent->playerConfigSO()->intervalRegen;
   }
+  _isStarted = true;
   Health::onStart();
 }
 
 void PlayerHealth::onEnable() {
   EventManager::OnEnableOutfit.subscribe(this, &PlayerHealth::OnEnableOutfit);
-  EventManager::OnSpawnPlayer.subscribe(this, &PlayerHealth::OnSpawnPlayer);
   if (_playerImprove) _playerImprove->onImproveData.subscribe(this, &PlayerHealth::Improve);
-  // Vampirism, the state and the healing camps are heard here once damage and revival are in.
+  if (_playerAttack) _playerAttack->onVampirisim.subscribe(this, &PlayerHealth::Vampirism);
+  if (_playerComponent) _playerComponent->onState.subscribe(this, &PlayerHealth::OnState);
+  if (_playerDetect) _playerDetect->onHealingCamp.subscribe(this, &PlayerHealth::OnHealingCamp);
 }
 
 void PlayerHealth::onDisable() {
   EventManager::OnEnableOutfit.unsubscribe(this, &PlayerHealth::OnEnableOutfit);
-  EventManager::OnSpawnPlayer.unsubscribe(this, &PlayerHealth::OnSpawnPlayer);
   if (_playerImprove) _playerImprove->onImproveData.unsubscribe(this, &PlayerHealth::Improve);
+  if (_playerAttack) _playerAttack->onVampirisim.unsubscribe(this, &PlayerHealth::Vampirism);
+  if (_playerComponent) _playerComponent->onState.unsubscribe(this, &PlayerHealth::OnState);
+  if (_playerDetect) {
+    _playerDetect->onHealingCamp.unsubscribe(this, &PlayerHealth::OnHealingCamp);
+  }
 }
 
-void PlayerHealth::OnSpawnPlayer() {
-  if (!_playerComponent) return;
-  _playerComponent->ActiveVisual(true);
-  PoolParticle* pool = _poolManager != nullptr ? _poolManager->poolParticle() : nullptr;
-  if (pool == nullptr) return;
-  if (Particle* effect = pool->GetParticle(TypeParticle::revivel)) {
-    effect->entity().transform().setPosition(_playerComponent->entity().transform().position() +
-                                             glm::vec3(0.0f, 1.0f, 0.0f));
-  }
+void PlayerHealth::update() {
+  Regeneration();
 }
 
 float PlayerHealth::maxHealth() const {
@@ -104,6 +112,107 @@ float PlayerHealth::amount(TypeOutfit typeofOutfit, TypeImprove typeofImprove) c
     if (record.typeofImprove == typeofImprove) return record.baseAmount;
   }
   return 0.0f;
+}
+
+void PlayerHealth::TakeDamage(float damage, float criticalDamage) {
+  if (!isLifing() || isImmortality()) return;
+  float absorbed = 0.0f;
+  if (const float percent = protection(); percent != 0.0f) {
+    // From 100 % on the armour takes the whole hit and no more: a hit never heals.
+    absorbed = std::min(percent * damage / 100.0f, damage);
+    ShowText(TypeText::protection, absorbed, TextPosition());
+  }
+  float dealt = damage - absorbed;
+  if (criticalDamage != 0.0f) dealt += criticalDamage;
+  ShowText(criticalDamage != 0.0f ? TypeText::takeCriticalDamage : TypeText::takeDamage, dealt,
+           TextPosition());
+  if (dealt == 0.0f) return;
+  EventManager::OnPlayerTakeDamage.raise();
+  onTakeDamage.raise();
+  // The critical part is already in `dealt`.
+  Health::TakeDamage(dealt, 0.0f);
+}
+
+void PlayerHealth::Vampirism(float damage) {
+  const float percent = vampirism();
+  if (percent == 0.0f) return;
+  const float heal = percent * damage / 20.0f;
+  const glm::vec3 position =
+      _playerComponent ? _playerComponent->transform().position() : transform().position();
+  ShowText(TypeText::vampirism, heal, position + glm::vec3(0.0f, kVampirismTextHeight, 0.0f));
+  AddHealth(heal);
+}
+
+void PlayerHealth::Regeneration() {
+  if (!(health() < maxHealth())) return;
+  const float dt = time().deltaTime();
+  _countRegen += dt;
+  if (!(_countRegen > _intervalRegen)) return;
+  const float heal = dt * maxHealth() * regeneration() / 100.0f;
+  // Without regeneration a tick heals nothing, and the bars are left alone.
+  if (heal != 0.0f) AddHealth(heal);
+  _countRegen = 0.0f;
+}
+
+engine::Routine PlayerHealth::DamageOverTimeRoutine(float damage, float interval, float duration) {
+  _isDamageOverTime = true;
+  co_await engine::NextFrame{};
+  for (float t = 0.0f; t < duration; t += interval) {
+    co_await engine::WaitSeconds{interval};
+    TakeDamage(damage, 0.0f);
+    // A poison without an interval would tick every frame for ever; it bites once.
+    if (!(interval > 0.0f)) break;
+  }
+  co_await engine::NextFrame{};
+  _isDamageOverTime = false;
+}
+
+void PlayerHealth::OnHealingCamp(float amount) {
+  if (amount > 0.0f) {
+    if (_healingCampEffect) _healingCampEffect->play();
+  } else {
+    if (_healingCampEffect) _healingCampEffect->stop();
+    amount = std::max(amount, -_healingCamp);
+  }
+  _increaseRegeneration += amount;
+  _healingCamp += amount;
+}
+
+void PlayerHealth::OnState(TypeState typeState) {
+  switch (typeState) {
+    case TypeState::Nothing:
+      ActiveImmortality(false);
+      break;
+    case TypeState::disable:
+      ActiveImmortality(true);
+      break;
+    case TypeState::revival:
+      if (_isStarted) setHealth(maxHealth());
+      ActiveImmortality(false);
+      // A poison running at the death ends here.
+      stopAllRoutines();
+      _isDamageOverTime = false;
+      if (_healingCamp > 0.0f) OnHealingCamp(-_healingCamp);
+      break;
+    default:
+      break;
+  }
+}
+
+void PlayerHealth::ShowText(TypeText typeofText, float amount, const glm::vec3& position) {
+  PoolDynamicGUI* pool = _poolManager != nullptr ? _poolManager->poolDynamicGUI() : nullptr;
+  if (pool == nullptr) return;
+  if (TextDynamicMain* text = pool->GetText(typeofText, ToTextAmount(amount))) {
+    text->transform().setPosition(position);
+  }
+}
+
+glm::vec3 PlayerHealth::TextPosition() {
+  const glm::vec3 hero =
+      _playerComponent ? _playerComponent->transform().position() : transform().position();
+  if (!_randomVector) return hero;
+  return hero + _randomVector->XYZ({-0.5f, 0.5f}, true, false, true) +
+         _randomVector->XYZ({2.0f, 3.0f}, false, true, false);
 }
 
 void PlayerHealth::OnEnableOutfit(TypeOutfit typeofOutfit) {

@@ -11,8 +11,10 @@
 #include "game/core/save_data_managar.hpp"
 #include "game/level/level_manager.hpp"
 #include "game/player/player_animation_event.hpp"
+#include "game/pools/particle.hpp"
 #include "game/pools/pool_dynamic_gui.hpp"
 #include "game/pools/pool_manager.hpp"
+#include "game/pools/pool_particle.hpp"
 
 namespace {
 
@@ -65,8 +67,12 @@ void PlayerMain::onEnable() {
   EventManager::OnActiveControlInPlayer.subscribe(this, &PlayerMain::OnActiveControlInPlayer);
   EventManager::OnBoost.subscribe(this, &PlayerMain::OnBoost);
   EventManager::OnVictory.subscribe(this, &PlayerMain::OnVictory);
-  // Spawn, the end of the death clip and the own state are heard here once death and revival
-  // are in.
+  EventManager::OnSpawnPlayer.subscribe(this, &PlayerMain::OnSpawnPlayer);
+  onState.subscribe(this, &PlayerMain::OnState);
+  subscribedRelay_ = GetComponentFromItem<PlayerAnimationEvent>();
+  if (subscribedRelay_ != nullptr) {
+    subscribedRelay_->onEndDeath.subscribe(this, &PlayerMain::OnEndDeath);
+  }
 }
 
 void PlayerMain::onDisable() {
@@ -76,6 +82,12 @@ void PlayerMain::onDisable() {
   EventManager::OnActiveControlInPlayer.unsubscribe(this, &PlayerMain::OnActiveControlInPlayer);
   EventManager::OnBoost.unsubscribe(this, &PlayerMain::OnBoost);
   EventManager::OnVictory.unsubscribe(this, &PlayerMain::OnVictory);
+  EventManager::OnSpawnPlayer.unsubscribe(this, &PlayerMain::OnSpawnPlayer);
+  onState.unsubscribe(this, &PlayerMain::OnState);
+  if (subscribedRelay_ != nullptr) {
+    subscribedRelay_->onEndDeath.unsubscribe(this, &PlayerMain::OnEndDeath);
+  }
+  subscribedRelay_ = nullptr;
 }
 
 void PlayerMain::onStart() {
@@ -89,13 +101,13 @@ void PlayerMain::onStart() {
 
 void PlayerMain::AddExpirience(std::uint32_t amount) {
   _data.currentExpirience += amount;
-  if (_data.currentExpirience >= _data.targetExpirience) {
-    // A step of 0 would never leave the loop; such a hero simply gains one level.
-    do {
+  // A target of 0 (a step of 0) is no level to reach: the experience is only gathered.
+  if (_data.targetExpirience > 0 && _data.currentExpirience >= _data.targetExpirience) {
+    while (_data.targetExpirience > 0 && _data.currentExpirience >= _data.targetExpirience) {
       _data.currentExpirience -= _data.targetExpirience;
       _data.targetExpirience += _data.increaseExpirience;
       _data.level += 1;
-    } while (_data.targetExpirience > 0 && _data.currentExpirience >= _data.targetExpirience);
+    }
     if (_levelUpEffect) _levelUpEffect->play();
     onLevel.raise(_data.level);
     onTakeLevel.raise(_data.level);
@@ -180,6 +192,49 @@ void PlayerMain::OnLadder(bool isActive) {
 void PlayerMain::OnVictory() {
   ChangeState(TypeState::disable);
   if (auto* relay = GetComponentFromItem<PlayerAnimationEvent>()) relay->SetTrigger(kVictoryName);
+}
+
+void PlayerMain::Die() {
+  SetAnimationBool(_deathName, true);
+  EventManager::OnPlayerDied.raise();
+  ShowRevivelEffect();
+}
+
+void PlayerMain::OnSpawnPlayer() {
+  ActiveVisual(true);
+  ShowRevivelEffect();
+}
+
+void PlayerMain::OnEndDeath() {
+  startRoutine(RevivalRoutine());
+}
+
+// Showing a hidden model already revives the hero (through his visual); the request at the end
+// also revives the tutorial's hero, whose model stays shown where he fell.
+engine::Routine PlayerMain::RevivalRoutine() {
+  const bool openWorld = _levelManager != nullptr && _levelManager->data().isTutorial;
+  if (openWorld) ActiveVisual(false);
+  co_await engine::WaitSeconds{_playerConfigSO != nullptr ? _playerConfigSO->cooldownAppearance
+                                                          : 0.0f};
+  ActiveVisual(true);
+  SetAnimationBool(_deathName, false);
+  co_await engine::NextFrame{};
+  ShowRevivelEffect();
+  ChangeState(TypeState::revival);
+}
+
+void PlayerMain::OnState(TypeState typeState) {
+  if (typeState != TypeState::revival) return;
+  SetAnimationBool(_deathName, false);
+  ActiveVisual(true);
+}
+
+void PlayerMain::ShowRevivelEffect() {
+  PoolParticle* pool = _poolManager != nullptr ? _poolManager->poolParticle() : nullptr;
+  if (pool == nullptr) return;
+  if (Particle* effect = pool->GetParticle(TypeParticle::revivel)) {
+    effect->entity().transform().setPosition(transform().position() + glm::vec3(0.0f, 1.0f, 0.0f));
+  }
 }
 
 void PlayerMain::SetAnimationBool(const char* name, bool value) {

@@ -1,7 +1,7 @@
 #pragma once
 // The hero's main component: owns the saved progression record, turns experience into levels and
-// tells the HUD, shows the boost effects while a boost runs, and takes control away from the
-// player and gives it back for cut-scenes, ships, ladders and victory.
+// tells the HUD, shows the boost effects while a boost runs, takes control away from the player
+// and gives it back for cut-scenes, ships, ladders and victory, and runs death and revival.
 #include <cstdint>
 #include <tuple>
 #include <vector>
@@ -15,6 +15,7 @@
 
 class FogManager;
 class LevelManager;
+class PlayerAnimationEvent;
 class PoolManager;
 class TimeManager;
 
@@ -38,6 +39,14 @@ class PlayerMain : public BaseUnitComponent::Main {
   void OnShip(bool isActive);
   void OnLadder(bool isActive);
   void OnVictory();
+
+  // Death and revival. The spawn of the start location shows the waiting hero; the end of the
+  // death clip starts the way back, which ends in a revival request.
+  void Die() override;
+  void OnSpawnPlayer();
+  void OnEndDeath();
+  void OnState(TypeState typeState);
+  void Respawn() { ChangeState(TypeState::die); }
 
   engine::Event<float, float> onTakeExpirience;  // current, target
   engine::Event<std::uint32_t> onTakeLevel;
@@ -64,6 +73,8 @@ class PlayerMain : public BaseUnitComponent::Main {
 
  private:
   engine::Routine ShowBoostEffects(float cooldown);
+  engine::Routine RevivalRoutine();
+  void ShowRevivelEffect();
   void ActiveBoostEffects(bool isActive);
   void ShowExpirienceText(std::uint32_t amount);
   void SetAnimationBool(const char* name, bool value);
@@ -80,4 +91,5 @@ class PlayerMain : public BaseUnitComponent::Main {
 
  private:
   Player::Data _data;
+  PlayerAnimationEvent* subscribedRelay_ = nullptr;
 };

@@ -4,6 +4,8 @@
 #include "game/player/boost_config_so.hpp"
 #include "game/player/boost_detect.hpp"
 #include "game/player/boost_main.hpp"
+#include "game/player/healing_camp_detect.hpp"
+#include "game/player/healing_camp_main.hpp"
 #include "game/player/outfit_config_so.hpp"
 #include "game/player/outfit_main.hpp"
 #include "game/player/player_animation_event.hpp"
@@ -11,10 +13,12 @@
 #include "game/player/player_config_so.hpp"
 #include "game/player/player_control.hpp"
 #include "game/player/player_detect.hpp"
+#include "game/player/player_gui.hpp"
 #include "game/player/player_health.hpp"
 #include "game/player/player_improve.hpp"
 #include "game/player/player_main.hpp"
 #include "game/player/player_move.hpp"
+#include "game/player/player_visual.hpp"
 #include "game/player/ui_improve_config_so.hpp"
 
 void RegisterPlayerTypes(engine::TypeRegistry& types) {
@@ -34,4 +38,8 @@ void RegisterPlayerTypes(engine::TypeRegistry& types) {
   types.component<BoostDetect>();
   types.component<PlayerControl>();
   types.component<PlayerAnimationEvent>();
+  types.component<PlayerVisual>();
+  types.component<PlayerGUI>();
+  types.component<HealingCampMain>();
+  types.component<HealingCampDetect>();
 }

@@ -1,6 +1,7 @@
 #include "game/pools/text_dynamic.hpp"
 
 #include <cmath>
+#include <limits>
 
 #include "engine/core/entity.hpp"
 #include "game/pools/pool_manager.hpp"
@@ -31,7 +32,15 @@ bool FormatDynamicText(TypeText kind, std::int16_t amount, std::string& out) {
 
 std::int16_t ToTextAmount(float amount) {
   if (!std::isfinite(amount)) return 0;
-  return static_cast<std::int16_t>(static_cast<int>(amount));
+  // What the label cannot hold shows as its largest number, never wrapped round to the other sign.
+  const float whole = std::trunc(amount);
+  if (whole >= static_cast<float>(std::numeric_limits<std::int16_t>::max())) {
+    return std::numeric_limits<std::int16_t>::max();
+  }
+  if (whole <= static_cast<float>(std::numeric_limits<std::int16_t>::min())) {
+    return std::numeric_limits<std::int16_t>::min();
+  }
+  return static_cast<std::int16_t>(whole);
 }
 
 void TextDynamicMain::onCreate() {

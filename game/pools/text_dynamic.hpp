@@ -38,7 +38,8 @@ class TextDynamicGUIConfigSO : public DynamicGUIConfigSO {
 
 // What a text of `kind` shows for `amount`; false for a kind that leaves the text as it is.
 bool FormatDynamicText(TypeText kind, std::int16_t amount, std::string& out);
-// The amount a caller hands over: floats are truncated, and a float that is not finite is 0.
+// The amount a caller hands over: floats are truncated and saturate at the label's range, and a
+// float that is not finite is 0.
 std::int16_t ToTextAmount(float amount);
 
 class TextDynamicGUI;

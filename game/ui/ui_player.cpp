@@ -110,7 +110,8 @@ void UIPlayer::OnLevel(std::uint32_t level) {
 }
 
 void UIPlayer::UpdateExpirienceBar(float current, float target) {
-  if (_expirienceBar) _expirienceBar->setFillAmount(current / target);
+  // No target (an experience step of 0) is no progress towards one.
+  if (_expirienceBar) _expirienceBar->setFillAmount(target > 0.0f ? current / target : 0.0f);
 }
 
 // One choice however many levels one gain brought; the first level is the start, not a level-up.

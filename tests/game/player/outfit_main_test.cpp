@@ -230,3 +230,27 @@ TEST_F(OutfitMainTest, ADestroyedPieceStopsListeningForBoosts) {
 }
 
 }  // namespace
+
+// The file keeps the lasting value, whichever save happens during a boost.
+TEST_F(OutfitMainTest, ASaveDuringABoostWritesTheValueWithoutTheBoost) {
+  start();
+  EventManager::OnBoost.raise(Boost::Data(2.0f, 2.0f));
+  ASSERT_FLOAT_EQ(piece->datas()[0].baseAmount, 20.0f);
+
+  piece->Improve(TypeImprove::damageSword);
+  EXPECT_FLOAT_EQ(piece->datas()[0].baseAmount, 22.0f) << "in memory the boost stays on";
+  EXPECT_FLOAT_EQ(saved<Outfit::Data>("weapon_damageSword")->baseAmount, 12.0f);
+  EXPECT_EQ(saved<Outfit::Data>("weapon_damageSword")->level, 2u);
+
+  piece->NextActiveSelfOutfit();
+  piece->NextActiveSelfOutfit();  // the variant's own save
+  EXPECT_FLOAT_EQ(saved<Outfit::Data>("weapon_damageSword")->baseAmount, 12.0f);
+  EXPECT_EQ(saved<Outfit::Data>("weapon_damageSword")->indexVisual, 1);
+
+  seconds(2.5f);
+  EXPECT_FLOAT_EQ(piece->datas()[0].baseAmount, 12.0f);
+  restartWorld();
+  piece = world().findFirst<TestOutfit>(true);
+  EXPECT_FLOAT_EQ(piece->datas()[0].baseAmount, 12.0f) << "a reload reads the lasting value";
+  EXPECT_FLOAT_EQ(piece->datas()[1].baseAmount, 5.0f);
+}

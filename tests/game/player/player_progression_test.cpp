@@ -141,13 +141,26 @@ TEST_F(PlayerProgressionTest, ExperienceBelowTheTargetIsSavedWithoutALevelUp) {
   EXPECT_EQ(saved<Player::Data>("playerData")->currentExpirience, 40u);
 }
 
-TEST_F(PlayerProgressionTest, AStepOfZeroGainsOneLevelInsteadOfHanging) {
+// A target of 0 is no level to reach: each gain is gathered, saved and shown, and nothing else.
+TEST_F(PlayerProgressionTest, AStepOfZeroGathersExperienceWithoutEverGainingALevel) {
   config.data.increaseExpirience = 0;
   startListening();
+  experience.clear();
+  levels.clear();
 
   EventManager::OnGiveExpirience.raise(5);
-  EXPECT_EQ(hero.main->data().level, 2u);
-  EXPECT_EQ(takeLevels, std::vector<std::uint32_t>{2});
+  EventManager::OnGiveExpirience.raise(7);
+
+  EXPECT_EQ(hero.main->data().level, 1u);
+  EXPECT_TRUE(takeLevels.empty());
+  EXPECT_TRUE(levels.empty());
+  EXPECT_TRUE(playerEvents().empty());
+  EXPECT_FALSE(hero.levelUpEffect->isPlaying());
+  EXPECT_EQ(experience, (std::vector<std::pair<float, float>>{{5.0f, 0.0f}, {12.0f, 0.0f}}));
+  const auto record = saved<Player::Data>("playerData");
+  ASSERT_TRUE(record);
+  EXPECT_EQ(record->currentExpirience, 12u);
+  EXPECT_EQ(record->level, 1u);
 }
 
 TEST_F(PlayerProgressionTest, AnInactiveHeroGainsNothing) {

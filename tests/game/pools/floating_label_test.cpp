@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <cstdint>
 #include <limits>
 #include <string>
 
@@ -38,6 +39,21 @@ TEST(FormatDynamicTextTest, AmountsFromFloatsAreTruncatedAndNonFiniteBecomesZero
   EXPECT_EQ(ToTextAmount(-3.5f), -3);
   EXPECT_EQ(ToTextAmount(std::numeric_limits<float>::quiet_NaN()), 0);
   EXPECT_EQ(ToTextAmount(std::numeric_limits<float>::infinity()), 0);
+}
+
+// A label holds 16 bits: larger amounts show the edge of that range, never a wrapped number.
+TEST(FormatDynamicTextTest, AmountsBeyondTheLabelSaturate) {
+  struct Case {
+    float amount;
+    std::int16_t shown;
+  };
+  for (const Case& c : {Case{40000.0f, 32767}, Case{32767.9f, 32767}, Case{-40000.0f, -32768},
+                        Case{1e20f, 32767}, Case{-1e20f, -32768}, Case{65536.0f, 32767}}) {
+    EXPECT_EQ(ToTextAmount(c.amount), c.shown) << c.amount;
+  }
+  std::string shown;
+  ASSERT_TRUE(FormatDynamicText(TypeText::takeDamage, ToTextAmount(40000.0f), shown));
+  EXPECT_EQ(shown, "-32767");
 }
 
 class FloatingLabelTest : public PoolWorldTest {

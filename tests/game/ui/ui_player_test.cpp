@@ -45,6 +45,7 @@ struct LevelCase {
   float barFill;
   bool choiceOpen;
   std::vector<std::uint32_t> playerEvents;
+  std::uint32_t savedStep = 100;  // the saved hero's experience step
 };
 
 class UIPlayerLevelTest : public UIPlayerTest, public ::testing::WithParamInterface<LevelCase> {};
@@ -54,7 +55,7 @@ TEST_P(UIPlayerLevelTest, ShowsTheLevelAndOpensOneChoicePerLevelUp) {
   if (c.savedLevel != 0) {
     Player::Data stored;
     stored.level = c.savedLevel;
-    stored.increaseExpirience = 100;
+    stored.increaseExpirience = c.savedStep;
     SaveDataManagar::Save("playerData", stored);
   }
   startHud();
@@ -80,7 +81,9 @@ INSTANTIATE_TEST_SUITE_P(
                           "TwoLevelsInOneGain", 0, {350}, "等级 3", 50.0f / 300.0f, true, {3}},
                       LevelCase{"ThreeToFiveInOneGain", 3, {750}, "等级 5", 0.1f, true, {5}},
                       // Five levels at once still give one choice of three cards.
-                      LevelCase{"MoreLevelsThanCards", 0, {1500}, "等级 6", 0.0f, true, {6}}),
+                      LevelCase{"MoreLevelsThanCards", 0, {1500}, "等级 6", 0.0f, true, {6}},
+                      // No target to reach: the bar stays empty and no level comes.
+                      LevelCase{"StepOfZero", 1, {40}, "等级 1", 0.0f, false, {}, 0}),
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(UIPlayerTest, TheFrameFillsOnUnscaledTimeWhenTheHudIsShown) {
