@@ -142,6 +142,17 @@ TEST_F(LevelManagerTest, ClearDataStartsFromAFreshRecordAndDropsTheLocationKeys)
             (engine::AnalyticsParams{{"Tutorial", engine::AnalyticsValue{"01_start"}}}));
 }
 
+TEST_F(LevelManagerTest, ANegativeSavedLevelNumberIsRaisedToZero) {
+  fs::create_directories(root_ / "data/SaveData");
+  std::ofstream(root_ / "data/SaveData/LevelManager.json")
+      << R"({"sceneName":"Island","isTutorial":true,"levelNumber":-4})";
+  startWorld();
+  EXPECT_EQ(manager_->data().levelNumber, 0);
+  EXPECT_EQ(manager_->data().sceneName, "Island");
+  manager_->SaveData();
+  EXPECT_EQ(SaveDataManagar::Load<LevelManager::Data>("LevelManager").levelNumber, 0);
+}
+
 TEST_F(LevelManagerTest, TheTutorialsEndMovesToTheOpenWorldWhateverTheFlagSays) {
   startWorld();
   EventManager::OnChangeTutorial.raise(false);
