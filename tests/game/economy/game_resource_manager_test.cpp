@@ -542,7 +542,7 @@ TEST_F(GameResourceManagerTest, DamagedAndOddSaveFilesAreKeptAsideBeforeTheOwner
        wood(1),
        "is damaged; set aside as wood.json.corrupt-3"},
       {"stale temporary files",
-       {{"wood.json", wood(7)}, {"wood.json.tmp", R"({"resourceNa)"}, {"blue.json.tmp", ""}},
+       {{"wood.json", wood(7)}, {"wood.json.tmp", R"({"resourceNa)"}, {"Quest.json.tmp", ""}},
        {},
        7,
        {},
