@@ -167,12 +167,14 @@ bool SaveDataManagar::CheckData(std::string_view key) {
 }
 
 void SaveDataManagar::SetAside(std::string_view key, std::string_view what) {
+  KeySlot* slot = SlotFor(key);
+  if (slot != nullptr && slot->refused) return;  // said so when it was refused
   std::string error;
   if (const auto name = Folder().setAside(key, error)) {
     engine::log::warn("save \"{}\" {}; set aside as {}, starting afresh", key, what, *name);
     return;
   }
-  if (KeySlot* slot = SlotFor(key)) slot->refused = true;
+  if (slot != nullptr) slot->refused = true;
   engine::log::error(
       "save \"{}\" {} and cannot be set aside ({}); it is left as it is and not saved in this "
       "run",
@@ -192,16 +194,28 @@ void SaveDataManagar::Clear(std::string_view key) {
   }
 }
 
+// Callers check first; one that did not still must not have the file replaced unread.
 std::optional<SaveDataManagar::FileObject> SaveDataManagar::ReadObject(std::string_view key) {
   Settle(key);
-  auto text = Folder().read(key);
+  const auto& folder = Folder();
+  auto text = folder.read(key);
   if (!text) {
-    engine::reportBadData(savePlace(key), "cannot be read; using a fresh record");
+    switch (folder.entry(key)) {
+      case engine::SaveEntry::none:
+        engine::reportBadData(savePlace(key), "cannot be read; using a fresh record");
+        break;
+      case engine::SaveEntry::other:
+        SetAside(key, "is not a file");
+        break;
+      case engine::SaveEntry::file:
+        SetAside(key, "exists but cannot be read");
+        break;
+    }
     return std::nullopt;
   }
   auto object = parseObject(*text);
   if (!object) {
-    engine::reportBadData(savePlace(key), "not a JSON object; using a fresh record");
+    SetAside(key, "is damaged");
     return std::nullopt;
   }
   return FileObject{std::move(*object), std::move(*text)};

@@ -236,6 +236,18 @@ TEST_F(SaveDataManagarTest, AFileALoadDidNotKeepWholeIsSetAsideBeforeTheFirstSav
   EXPECT_FALSE(std::filesystem::exists(saveFolder() / "Quest.json.corrupt-1"));
 }
 
+// An owner is to check first, but one that loads at once must not have the file replaced either.
+TEST_F(SaveDataManagarTest, ALoadWithoutACheckStillSetsADamagedFileAside) {
+  writeRaw("Quest.json", R"({"step":)");
+  EXPECT_EQ(SaveDataManagar::Load<LevelRecord>("Quest").levelNumber, 0);
+  ASSERT_TRUE(SaveDataManagar::Save("Quest", LevelRecord{}));
+  EXPECT_EQ(namesIn(saveFolder()), (std::set<std::string>{"Quest.json", "Quest.json.corrupt-1"}));
+  EXPECT_EQ(engine::readFile(saveFolder() / "Quest.json.corrupt-1"), R"({"step":)");
+  EXPECT_NE(logged().find("warning save \"Quest\" is damaged; set aside as Quest.json.corrupt-1"),
+            std::string::npos)
+      << logged();
+}
+
 TEST_F(SaveDataManagarTest, MemberOfTheWrongTypeLoadsAsTheConstructorValue) {
   writeRaw("LevelManager.json", R"({"levelNumber":"x","sceneName":"Island","world":"island"})");
   ASSERT_TRUE(SaveDataManagar::CheckData("LevelManager"));
