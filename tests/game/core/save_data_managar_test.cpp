@@ -248,6 +248,24 @@ TEST_F(SaveDataManagarTest, ALoadWithoutACheckStillSetsADamagedFileAside) {
       << logged();
 }
 
+// A file whose members a load did not keep is not saved over while its copy cannot be made.
+TEST_F(SaveDataManagarTest, AFileWhoseCopyCannotBeMadeIsNotSavedOver) {
+  SaveDataManagar::UseDataPath(dataPath, engine::WriteFault{3});  // a full disk
+  const std::string original = R"({"levelNumber":2,"removedLongAgo":true})";
+  writeRaw("LevelManager.json", original);
+  ASSERT_TRUE(SaveDataManagar::CheckData("LevelManager"));
+  const auto record = SaveDataManagar::Load<LevelRecord>("LevelManager");
+  EXPECT_FALSE(SaveDataManagar::Save("LevelManager", record));
+  EXPECT_FALSE(SaveDataManagar::Save("LevelManager", record));
+
+  EXPECT_EQ(namesIn(saveFolder()), std::set<std::string>{"LevelManager.json"});
+  EXPECT_EQ(engine::readFile(saveFolder() / "LevelManager.json"), original);
+  const std::string text = logged();
+  const std::string line = "error save \"LevelManager\" is not saved: its file holds members";
+  ASSERT_NE(text.find(line), std::string::npos) << text;
+  EXPECT_EQ(text.find(line, text.find(line) + 1), std::string::npos) << "said once";
+}
+
 TEST_F(SaveDataManagarTest, MemberOfTheWrongTypeLoadsAsTheConstructorValue) {
   writeRaw("LevelManager.json", R"({"levelNumber":"x","sceneName":"Island","world":"island"})");
   ASSERT_TRUE(SaveDataManagar::CheckData("LevelManager"));
