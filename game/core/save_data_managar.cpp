@@ -17,6 +17,19 @@ struct SaveDataManagar::Store {
         std::optional<engine::WriteFault> writeFault)
       : dataPath(std::move(path)), folder(dataPath / "SaveData"), writer(std::move(writesBy)) {
     folder.setWriteFault(writeFault);
+    // Left by a run killed while writing; the writer has been given nothing yet.
+    folder.removeUnfinishedWrites();
+  }
+  ~Store() {
+    writer.reset();  // writes what still waits
+    closeFailures();
+  }
+  Store(const Store&) = delete;
+  Store& operator=(const Store&) = delete;
+
+  // Once no writer thread writes the files any more.
+  void closeFailures() const {
+    for (const auto& [key, slot] : slots) slot.file.closeFailures();
   }
 };
 
@@ -31,6 +44,29 @@ std::optional<engine::Json> parseObject(const std::string& text) {
   auto json = engine::Json::parse(text, nullptr, /*allow_exceptions=*/false);
   if (!json.is_object()) return std::nullopt;
   return json;
+}
+
+// The members of `file` that `loaded` (the record read from it, written back) does not hold as
+// they were: unknown to the record, missing from the file (the record's default taken), or read
+// as another value (a default kept, a number changed). Empty when the load kept the file whole.
+std::string membersNotKept(const engine::Json& file, const engine::Json& loaded) {
+  std::string members;
+  const auto note = [&](std::string_view name, std::string_view how) {
+    if (!members.empty()) members += ", ";
+    members += fmt::format("\"{}\" ({})", name, how);
+  };
+  for (const auto& [name, value] : file.items()) {
+    const auto found = loaded.find(name);
+    if (found == loaded.end()) {
+      note(name, "unknown, dropped");
+    } else if (*found != value) {
+      note(name, "not read as it was");
+    }
+  }
+  for (const auto& [name, value] : loaded.items()) {
+    if (!file.contains(name)) note(name, "missing, default taken");
+  }
+  return members;
 }
 
 }  // namespace
@@ -71,8 +107,14 @@ void SaveDataManagar::Flush() {
 
 void SaveDataManagar::EndBackgroundWriting() {
   // The writer being replaced writes what still waits before it goes.
-  if (auto& current = StoreSlot())
+  if (auto& current = StoreSlot()) {
     current->writer = std::make_unique<engine::ImmediateSaveWriter>();
+    current->closeFailures();
+  }
+}
+
+void SaveDataManagar::UseReadFault(std::optional<engine::ReadFault> fault) {
+  CurrentStore().folder.setReadFault(fault);
 }
 
 void SaveDataManagar::Settle(std::string_view key) {
@@ -100,35 +142,118 @@ void SaveDataManagar::CheckFolder() {
 
 bool SaveDataManagar::CheckData(std::string_view key) {
   Settle(key);
+  auto& slots = CurrentStore().slots;
+  if (const auto found = slots.find(key); found != slots.end() && found->second.refused) {
+    return false;  // said so when it was refused
+  }
   const auto& folder = Folder();
-  if (!folder.exists(key)) return false;
+  switch (folder.entry(key)) {
+    case engine::SaveEntry::none:
+      return false;
+    case engine::SaveEntry::other:
+      SetAside(key, "is not a file");
+      return false;
+    case engine::SaveEntry::file:
+      break;
+  }
   const auto text = folder.read(key);
   if (!text) {
-    engine::log::error("save \"{}\" exists but cannot be read", key);
+    SetAside(key, "exists but cannot be read");
     return false;
   }
   if (parseObject(*text)) return true;
-  folder.setAside(key);
-  engine::log::warn("save \"{}\" is damaged; set aside as .corrupt, starting afresh", key);
+  SetAside(key, "is damaged");
   return false;
+}
+
+void SaveDataManagar::SetAside(std::string_view key, std::string_view what) {
+  KeySlot* slot = SlotFor(key);
+  if (slot != nullptr && slot->refused) return;  // said so when it was refused
+  std::string error;
+  if (const auto name = Folder().setAside(key, error)) {
+    engine::log::warn("save \"{}\" {}; set aside as {}, starting afresh", key, what, *name);
+    return;
+  }
+  if (slot != nullptr) slot->refused = true;
+  engine::log::error(
+      "save \"{}\" {} and cannot be set aside ({}); it is left as it is and not saved in this "
+      "run",
+      key, what, error);
 }
 
 void SaveDataManagar::Clear(std::string_view key) {
   Settle(key);  // or a text still waiting would bring the file back
   const auto& folder = Folder();
   if (folder.exists(key)) folder.remove(key);
+  auto& slots = CurrentStore().slots;
+  if (const auto found = slots.find(key);
+      found != slots.end() && folder.entry(key) == engine::SaveEntry::none) {
+    KeySlot& slot = found->second;
+    slot.refused = false;  // nothing left to keep
+    slot.unkeptText.reset();
+  }
 }
 
-std::optional<engine::Json> SaveDataManagar::ReadObject(std::string_view key) {
+// Callers check first; one that did not still must not have the file replaced unread.
+std::optional<SaveDataManagar::FileObject> SaveDataManagar::ReadObject(std::string_view key) {
   Settle(key);
-  const auto text = Folder().read(key);
+  const auto& folder = Folder();
+  auto text = folder.read(key);
   if (!text) {
-    engine::reportBadData(savePlace(key), "cannot be read; using a fresh record");
+    switch (folder.entry(key)) {
+      case engine::SaveEntry::none:
+        engine::reportBadData(savePlace(key), "cannot be read; using a fresh record");
+        break;
+      case engine::SaveEntry::other:
+        SetAside(key, "is not a file");
+        break;
+      case engine::SaveEntry::file:
+        SetAside(key, "exists but cannot be read");
+        break;
+    }
     return std::nullopt;
   }
   auto object = parseObject(*text);
-  if (!object) engine::reportBadData(savePlace(key), "not a JSON object; using a fresh record");
-  return object;
+  if (!object) {
+    SetAside(key, "is damaged");
+    return std::nullopt;
+  }
+  return FileObject{std::move(*object), std::move(*text)};
+}
+
+void SaveDataManagar::NoteWhatLoadKept(std::string_view key, FileObject read,
+                                       const engine::Json& loaded) {
+  KeySlot* slot = SlotFor(key);
+  if (slot == nullptr) return;
+  slot->unkeptMembers = membersNotKept(read.object, loaded);
+  if (slot->unkeptMembers.empty()) {
+    slot->unkeptText.reset();
+  } else {
+    slot->unkeptText = std::move(read.text);
+  }
+}
+
+bool SaveDataManagar::SetUnkeptAside(KeySlot& slot) {
+  const std::string& key = slot.file.key();
+  std::string error;
+  const auto name = Folder().keepAside(key, *slot.unkeptText, error);
+  if (!name) {
+    // Tried again at each save; the file stays as it is until its copy is safe.
+    if (!slot.asideFailureLogged) {
+      engine::log::error(
+          "save \"{}\" is not saved: its file holds members its record did not keep ({}), and "
+          "they cannot be set aside: {}",
+          key, slot.unkeptMembers, error);
+      slot.asideFailureLogged = true;
+    }
+    return false;
+  }
+  engine::log::warn("save \"{}\" did not keep every member of its file: {}; set aside as {}", key,
+                    slot.unkeptMembers, *name);
+  slot.unkeptText.reset();
+  slot.unkeptMembers.clear();
+  slot.asideFailureLogged = false;
+  return true;
 }
 
 engine::ReadContext SaveDataManagar::LoadContext(std::string_view key) {

@@ -15,6 +15,11 @@
 // The store is static: its state is the folder and writer, fixed for the run by UseDataPath, and
 // those per-key buffers. Without that call the first use settles on the default data folder and
 // writes each save at once.
+//
+// No save replaces what a player had unread: a file that is damaged, unreadable or not a file
+// at all is quarantined (save_folder.hpp) when CheckData meets it, and one whose Load did not
+// keep every member as the file had it is copied there before the first Save over it. A file
+// that can be neither read nor moved is left alone, and its key is not saved in this run.
 #include <filesystem>
 #include <map>
 #include <memory>
@@ -53,18 +58,24 @@ class SaveDataManagar {
   static std::string SaveDataPath();  // DataPath followed by "/SaveData/"
 
   static void CheckFolder();
-  // Whether the key holds a record. A file that is not a JSON object is set aside as
-  // "<file>.corrupt" and answers false, so its owner starts afresh instead of failing each start.
+  // Whether the key holds a record. A file that is not a JSON object, cannot be read or is not
+  // a file is set aside as "<file>.corrupt-<n>" and answers false, so its owner starts afresh
+  // instead of failing each start.
   static bool CheckData(std::string_view key);
 
   // A record filled from the key's file. Members that are missing or do not fit keep the
-  // constructor's value; those that do not fit are logged.
+  // constructor's value; those that do not fit are logged. When the record, written back, is
+  // not what the file holds (members unknown, missing or changed), the key remembers the file's
+  // text to set it aside before its next Save.
   template <class T>
   static T Load(std::string_view key) {
     T record{};
-    if (const auto object = ReadObject(key)) {
+    if (auto read = ReadObject(key)) {
       engine::ReadContext context = LoadContext(key);
-      engine::fromJson(*object, record, context);
+      engine::fromJson(read->object, record, context);
+      engine::Json loaded;
+      engine::Codec<T>::write(record, loaded);
+      NoteWhatLoadKept(key, std::move(*read), loaded);
     }
     return record;
   }
@@ -72,15 +83,19 @@ class SaveDataManagar {
   // Takes the record as it is now and has the key's file replaced whole with it, at once or by
   // the writer soon after. A write that fails keeps the old file and is logged; the answer is
   // false when that is known before returning (a refused key, or a failed write made at once).
+  // A key whose file could neither be read nor set aside is not saved (false).
   template <class T>
   static bool Save(std::string_view key, const T& data) {
     KeySlot* slot = SlotFor(key);
-    if (slot == nullptr) return false;
+    if (slot == nullptr || !ReadyToSave(*slot)) return false;
     engine::Codec<T>::write(data, slot->object);
     return Commit(*slot);
   }
 
   static void Clear(std::string_view key);
+
+  // Test hook: the current store's reads fail from now on (see engine::ReadFault).
+  static void UseReadFault(std::optional<engine::ReadFault> fault);
 
   // Raised for every save that Save answers true for, with the record saved, when it is
   // handed to the writer (on the game's thread, in save order, before the background writer has
@@ -94,6 +109,17 @@ class SaveDataManagar {
     engine::SaveFile file;
     engine::Json object;
     engine::JsonTextWriter text;
+    // The file as the last Load read it, while that Load did not keep all of it, and what it
+    // did not keep; set aside before the next Save replaces the file.
+    std::optional<std::string> unkeptText;
+    std::string unkeptMembers;
+    bool asideFailureLogged = false;
+    // The file could neither be read nor set aside: this run leaves it as it is.
+    bool refused = false;
+  };
+  struct FileObject {
+    engine::Json object;
+    std::string text;
   };
   struct Store;
 
@@ -102,9 +128,17 @@ class SaveDataManagar {
   static const engine::SaveFolder& Folder();
   // Waits until the key's newest text is on disk.
   static void Settle(std::string_view key);
-  static std::optional<engine::Json> ReadObject(std::string_view key);
+  static std::optional<FileObject> ReadObject(std::string_view key);
   static engine::ReadContext LoadContext(std::string_view key);
+  static void NoteWhatLoadKept(std::string_view key, FileObject read, const engine::Json& loaded);
+  // Quarantines what stands at the key's file, or refuses the key for the run when it cannot.
+  static void SetAside(std::string_view key, std::string_view what);
   // Null (logged) for a key that cannot name a file.
   static KeySlot* SlotFor(std::string_view key);
+  // Whether the key may be saved now; sets aside a file its last Load did not keep whole first.
+  static bool ReadyToSave(KeySlot& slot) {
+    return !slot.refused && (!slot.unkeptText || SetUnkeptAside(slot));
+  }
+  static bool SetUnkeptAside(KeySlot& slot);
   static bool Commit(KeySlot& slot);
 };

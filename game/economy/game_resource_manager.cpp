@@ -4,7 +4,7 @@
 
 #include "engine/content/ref_codec.hpp"
 #include "game/core/event_manager.hpp"
-#include "game/core/save_data_managar.hpp"
+#include "game/core/save_owner.hpp"
 
 // Every save owner obeys the level manager's clear-data switch, and the tutorial's first need is
 // a location's record: the two places the inventory reaches up.
@@ -13,15 +13,43 @@
 
 namespace {
 
-// Only the count is taken from a save record: the name and icon come from the configuration, and
-// the icon in the file is a record id that a save cannot resolve.
-struct SavedAmount {
+// The icon's record id as a resource's file holds it (or null). A save cannot resolve it, and
+// nothing reads it back; it is read only so that a load can tell the file was understood whole.
+struct SavedIconId {
+  engine::Json id;
+};
+
+// Only the count is taken from a resource's file: the name and icon come from the configuration.
+struct SavedResource {
+  std::string resourceName;
+  SavedIconId icon;
   int amount = 0;
 
   static constexpr auto fields() {
-    return std::tuple{engine::field("amount", &SavedAmount::amount)};
+    return std::tuple{engine::field("resourceName", &SavedResource::resourceName),
+                      engine::field("icon", &SavedResource::icon),
+                      engine::field("amount", &SavedResource::amount)};
   }
 };
+
+}  // namespace
+
+namespace engine {
+template <>
+struct Codec<SavedIconId> {
+  static void write(const SavedIconId& value, Json& json) { json = value.id; }
+  static bool read(const Json& json, SavedIconId& value, ReadContext& context) {
+    if (!json.is_string() && !json.is_null()) {
+      codec_detail::reportMismatch(context, "record id or null", json);
+      return false;
+    }
+    value.id = json;
+    return true;
+  }
+};
+}  // namespace engine
+
+namespace {
 
 int reduced(int count, int amount, bool all) {
   return all ? 0 : std::max(count - amount, 0);
@@ -37,18 +65,24 @@ void GameResourceManager::Init() {
   for (const GameResourceConfigSO* config : resourceConfigSOs) {
     if (config == nullptr) continue;
     const GameResource::Data& data = config->data();
-    AddResource(data, StartingCount(data.resourceName));
+    AddResource(data, StartingCount<SavedResource>(data.resourceName));
   }
   for (const RareCrystalConfigSO* config : rareCrystalConfigSOs) {
     if (config == nullptr) continue;
-    AddRareCrystal(config->typeofRareCrystal, StartingCount(ToName(config->typeofRareCrystal)));
+    AddRareCrystal(config->typeofRareCrystal,
+                   StartingCount<RareCrystalData>(ToName(config->typeofRareCrystal)));
   }
 }
 
+// Saved by AddResource and AddRareCrystal, which start each tally with it.
+template <class Record>
 int GameResourceManager::StartingCount(std::string_view key) const {
-  if (LevelManager::isClearData) SaveDataManagar::Clear(key);
-  if (SaveDataManagar::CheckData(key)) return SaveDataManagar::Load<SavedAmount>(key).amount;
-  return _isTest ? _amount : 0;
+  Record fresh;
+  fresh.amount = _isTest ? _amount : 0;
+  const Record start = LoadOrSeed<Record>(
+      key, LevelManager::isClearData, [&] { return fresh; }, SeedSave::byOwner);
+  // A count is never below 0, whatever the file said.
+  return std::max(start.amount, 0);
 }
 
 void GameResourceManager::AddResource(const GameResource::Data& data, int amount) {

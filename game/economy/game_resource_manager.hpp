@@ -93,6 +93,8 @@ class GameResourceManager : public engine::Component {
 
  private:
   void Init();
+  // The tally's count from its save record of type Record, or the start's.
+  template <class Record>
   int StartingCount(std::string_view key) const;
   void SaveResource(const std::string& resourseName) const;
   void SaveRareCrystal(TypeRareCrystal typeofRareCrystal) const;

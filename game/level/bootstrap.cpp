@@ -7,12 +7,19 @@
 
 void Bootstrap::onCreate() {
   LevelManager::Data data;
-  if (SaveDataManagar::CheckData(_keySaveData)) {
+  const bool saved = SaveDataManagar::CheckData(_keySaveData);
+  if (saved) {
     data = SaveDataManagar::Load<LevelManager::Data>(_keySaveData);
   } else {
     data.sceneName = _tutorialWorldScene;
   }
-  world().runtime().loadWorld(WorldToLoad(data.sceneName));
+  const std::string worldName = WorldToLoad(data.sceneName);
+  if (saved && worldName != data.sceneName) {
+    // Mended in the record too, or every start would meet the same name and warn again.
+    data.sceneName = worldName;
+    SaveDataManagar::Save(_keySaveData, data);
+  }
+  world().runtime().loadWorld(worldName);
 }
 
 std::string Bootstrap::WorldToLoad(const std::string& savedName) const {

@@ -1,9 +1,11 @@
 #include "game/level/level_manager.hpp"
 
+#include <algorithm>
+
 #include "engine/core/runtime.hpp"
 #include "game/core/analytics_client.hpp"
 #include "game/core/event_manager.hpp"
-#include "game/core/save_data_managar.hpp"
+#include "game/core/save_owner.hpp"
 #include "game/level/analytics_reports.hpp"
 #include "game/world/location_main.hpp"
 
@@ -31,18 +33,18 @@ void LevelManager::onAppFocus(bool focused) {
 
 void LevelManager::Init() {
   _openLocations.clear();
+  data_ = LoadOrSeed<Data>(_keySaveData, isClearData, [this] {
+    Data fresh = data_;
+    fresh.sceneName = _tutorialWorldScene;
+    return fresh;
+  });
   if (isClearData) {
-    SaveDataManagar::Clear(_keySaveData);
     for (const auto& location : _locationMains) {
       if (location) SaveDataManagar::Clear(location->locationName);
     }
-  } else if (SaveDataManagar::CheckData(_keySaveData)) {
-    data_ = SaveDataManagar::Load<Data>(_keySaveData);
-    LevelStart();
-    return;
   }
-  data_.sceneName = _tutorialWorldScene;
-  SaveData();
+  // A count is never below 0, whatever the file said.
+  data_.levelNumber = std::max(data_.levelNumber, 0);
   LevelStart();
 }
 

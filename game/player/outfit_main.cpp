@@ -3,7 +3,7 @@
 #include <algorithm>
 
 #include "game/core/event_manager.hpp"
-#include "game/core/save_data_managar.hpp"
+#include "game/core/save_owner.hpp"
 #include "game/level/level_manager.hpp"
 
 void OutfitMain::onCreate() {
@@ -26,17 +26,12 @@ void OutfitMain::Init() {
   _datas.clear();
   _boostAdded.clear();
   for (std::size_t i = 0; i < _saveDataKeys.size(); ++i) {
-    const std::string& key = _saveDataKeys[i];
-    if (LevelManager::isClearData) SaveDataManagar::Clear(key);
-    if (SaveDataManagar::CheckData(key)) {
-      _datas.push_back(SaveDataManagar::Load<Outfit::Data>(key));
-      continue;
-    }
-    const OutfitConfigSO::ImproveData& improve = _outfitConfigSO->improves[i];
-    _datas.emplace_back(_outfitConfigSO->typeofOutfit, _outfitConfigSO->typeofWeapon,
-                        improve.data ? improve.data->typeofImprove : TypeImprove::Nothing, 1,
-                        improve.baseAmount, improve.data ? improve.data->improveAmount : 0.0f);
-    SaveData(i);
+    _datas.push_back(LoadOrSeed<Outfit::Data>(_saveDataKeys[i], LevelManager::isClearData, [&] {
+      const OutfitConfigSO::ImproveData& improve = _outfitConfigSO->improves[i];
+      return Outfit::Data(_outfitConfigSO->typeofOutfit, _outfitConfigSO->typeofWeapon,
+                          improve.data ? improve.data->typeofImprove : TypeImprove::Nothing, 1,
+                          improve.baseAmount, improve.data ? improve.data->improveAmount : 0.0f);
+    }));
   }
   _boostAdded.assign(_datas.size(), 0.0f);
   ActiveVisual(false);

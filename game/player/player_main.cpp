@@ -8,7 +8,7 @@
 #include "engine/services/analytics.hpp"
 #include "game/core/analytics_client.hpp"
 #include "game/core/event_manager.hpp"
-#include "game/core/save_data_managar.hpp"
+#include "game/core/save_owner.hpp"
 #include "game/level/level_manager.hpp"
 #include "game/player/player_animation_event.hpp"
 #include "game/pools/particle.hpp"
@@ -31,22 +31,21 @@ void PlayerMain::onCreate() {
 }
 
 void PlayerMain::Init() {
-  if (LevelManager::isClearData) SaveDataManagar::Clear(keySave);
-  if (!SaveDataManagar::CheckData(keySave)) {
+  _data = LoadOrSeed<Player::Data>(keySave, LevelManager::isClearData, [this] {
+    Player::Data fresh = _data;
     if (_playerConfigSO != nullptr) {
       const Player::Data& start = _playerConfigSO->data;
-      _data.level = start.level;
-      _data.increaseExpirience = start.increaseExpirience;
-      _data.speedAttackSwordAnim = start.speedAttackSwordAnim;
-      _data.speedAttackAxeAnim = start.speedAttackAxeAnim;
-      _data.speedAttackPickAnim = start.speedAttackPickAnim;
-      _data.lifeOnHit = start.lifeOnHit;
+      fresh.level = start.level;
+      fresh.increaseExpirience = start.increaseExpirience;
+      fresh.speedAttackSwordAnim = start.speedAttackSwordAnim;
+      fresh.speedAttackAxeAnim = start.speedAttackAxeAnim;
+      fresh.speedAttackPickAnim = start.speedAttackPickAnim;
+      fresh.lifeOnHit = start.lifeOnHit;
     }
-    _data.currentExpirience = 0;
-    _data.targetExpirience = _data.level * _data.increaseExpirience;
-    SaveData();
-  }
-  _data = SaveDataManagar::Load<Player::Data>(keySave);
+    fresh.currentExpirience = 0;
+    fresh.targetExpirience = fresh.level * fresh.increaseExpirience;
+    return fresh;
+  });
   _data.targetExpirience = _data.level * _data.increaseExpirience;
   // Where this world's hero stands now is where revival brings him back.
   const glm::vec3 position = transform().position();

@@ -11,7 +11,7 @@
 #include "engine/tween/tween_manager.hpp"
 #include "game/core/analytics_client.hpp"
 #include "game/core/event_manager.hpp"
-#include "game/core/save_data_managar.hpp"
+#include "game/core/save_owner.hpp"
 #include "game/core/time_manager.hpp"
 #include "game/level/level_manager.hpp"
 #include "game/level/tutorial_manager.hpp"
@@ -27,8 +27,8 @@ bool sameColor(const glm::vec4& a, const glm::vec4& b) {
 }  // namespace
 
 void UIPlayer::onCreate() {
-  if (LevelManager::isClearData) SaveDataManagar::Clear(_keyData);
-  if (SaveDataManagar::CheckData(_keyData)) _data = SaveDataManagar::Load<UIPlayerData>(_keyData);
+  _data = LoadOrSeed<UIPlayerData>(
+      _keyData, LevelManager::isClearData, [this] { return _data; }, SeedSave::byOwner);
 
   _playerMain = world().findFirst<PlayerMain>(true);
   for (const auto& button : _cristalBtn) {

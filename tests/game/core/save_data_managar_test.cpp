@@ -182,12 +182,88 @@ TEST_F(SaveDataManagarTest, DamagedFileIsSetAsideSoItsOwnerStartsAfresh) {
   EXPECT_FALSE(SaveDataManagar::CheckData("LevelManager"));
   EXPECT_FALSE(SaveDataManagar::CheckData("Quest"));
   EXPECT_EQ(namesIn(saveFolder()),
-            (std::set<std::string>{"LevelManager.json.corrupt", "Quest.json.corrupt"}));
+            (std::set<std::string>{"LevelManager.json.corrupt-1", "Quest.json.corrupt-1"}));
   EXPECT_NE(logged().find("warning save \"LevelManager\" is damaged"), std::string::npos)
       << logged();
 
   ASSERT_TRUE(SaveDataManagar::Save("LevelManager", LevelRecord{}));
   EXPECT_TRUE(SaveDataManagar::CheckData("LevelManager"));
+}
+
+// The rule stays (a missing member keeps its default), but the file's text as it was must not
+// be gone once the record is saved over it; a file the game wrote itself is never set aside.
+TEST_F(SaveDataManagarTest, AFileALoadDidNotKeepWholeIsSetAsideBeforeTheFirstSaveOverIt) {
+  LevelRecord record;
+  record.levelNumber = 3;
+  record.sceneName = "Island Ω";
+  record.world = TypeWorld::island;
+  record.openedLocations = {2, 5};
+  ASSERT_TRUE(SaveDataManagar::Save("Quest", record));
+  const std::string original =
+      R"({"levelNumber":"x","sceneName":"Cave","openedLocations":[1],"removedLongAgo":true})";
+  writeRaw("LevelManager.json", original);
+
+  for (const char* key : {"Quest", "LevelManager"}) {
+    ASSERT_TRUE(SaveDataManagar::CheckData(key)) << key;
+    record = SaveDataManagar::Load<LevelRecord>(key);
+  }
+  EXPECT_EQ(namesIn(saveFolder()), (std::set<std::string>{"LevelManager.json", "Quest.json"}))
+      << "a load alone sets nothing aside";
+  ASSERT_TRUE(SaveDataManagar::Save("Quest", SaveDataManagar::Load<LevelRecord>("Quest")));
+  ASSERT_TRUE(SaveDataManagar::Save("LevelManager", record));
+  ASSERT_TRUE(SaveDataManagar::Save("LevelManager", record));
+
+  EXPECT_EQ(
+      namesIn(saveFolder()),
+      (std::set<std::string>{"LevelManager.json", "LevelManager.json.corrupt-1", "Quest.json"}));
+  EXPECT_EQ(engine::readFile(saveFolder() / "LevelManager.json.corrupt-1"), original);
+  EXPECT_EQ(engine::readFile(saveFolder() / "LevelManager.json"),
+            R"({"levelNumber":0,"sceneName":"Cave","world":0,"openedLocations":[1]})");
+  const std::string warning =
+      "warning save \"LevelManager\" did not keep every member of its file: \"levelNumber\" (not "
+      "read as it was), \"removedLongAgo\" (unknown, dropped), \"world\" (missing, default "
+      "taken); set aside as LevelManager.json.corrupt-1";
+  const std::string text = logged();
+  ASSERT_NE(text.find(warning), std::string::npos) << text;
+  EXPECT_EQ(text.find(warning, text.find(warning) + 1), std::string::npos) << "said once";
+
+  // Cleared and saved afresh, the key has nothing left to set aside.
+  writeRaw("Quest.json", "{}");
+  ASSERT_TRUE(SaveDataManagar::CheckData("Quest"));
+  SaveDataManagar::Load<LevelRecord>("Quest");
+  SaveDataManagar::Clear("Quest");
+  ASSERT_TRUE(SaveDataManagar::Save("Quest", record));
+  EXPECT_FALSE(std::filesystem::exists(saveFolder() / "Quest.json.corrupt-1"));
+}
+
+// An owner is to check first, but one that loads at once must not have the file replaced either.
+TEST_F(SaveDataManagarTest, ALoadWithoutACheckStillSetsADamagedFileAside) {
+  writeRaw("Quest.json", R"({"step":)");
+  EXPECT_EQ(SaveDataManagar::Load<LevelRecord>("Quest").levelNumber, 0);
+  ASSERT_TRUE(SaveDataManagar::Save("Quest", LevelRecord{}));
+  EXPECT_EQ(namesIn(saveFolder()), (std::set<std::string>{"Quest.json", "Quest.json.corrupt-1"}));
+  EXPECT_EQ(engine::readFile(saveFolder() / "Quest.json.corrupt-1"), R"({"step":)");
+  EXPECT_NE(logged().find("warning save \"Quest\" is damaged; set aside as Quest.json.corrupt-1"),
+            std::string::npos)
+      << logged();
+}
+
+// A file whose members a load did not keep is not saved over while its copy cannot be made.
+TEST_F(SaveDataManagarTest, AFileWhoseCopyCannotBeMadeIsNotSavedOver) {
+  SaveDataManagar::UseDataPath(dataPath, engine::WriteFault{3});  // a full disk
+  const std::string original = R"({"levelNumber":2,"removedLongAgo":true})";
+  writeRaw("LevelManager.json", original);
+  ASSERT_TRUE(SaveDataManagar::CheckData("LevelManager"));
+  const auto record = SaveDataManagar::Load<LevelRecord>("LevelManager");
+  EXPECT_FALSE(SaveDataManagar::Save("LevelManager", record));
+  EXPECT_FALSE(SaveDataManagar::Save("LevelManager", record));
+
+  EXPECT_EQ(namesIn(saveFolder()), std::set<std::string>{"LevelManager.json"});
+  EXPECT_EQ(engine::readFile(saveFolder() / "LevelManager.json"), original);
+  const std::string text = logged();
+  const std::string line = "error save \"LevelManager\" is not saved: its file holds members";
+  ASSERT_NE(text.find(line), std::string::npos) << text;
+  EXPECT_EQ(text.find(line, text.find(line) + 1), std::string::npos) << "said once";
 }
 
 TEST_F(SaveDataManagarTest, MemberOfTheWrongTypeLoadsAsTheConstructorValue) {

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <chrono>
+#include <cstdint>
 #include <filesystem>
 #include <memory>
 #include <string>
@@ -111,6 +112,63 @@ TEST_F(SaveDataManagarWriterTest, AFailedWriteKeepsTheOldFileAndIsLogged) {
   EXPECT_NE(log.text().find("error save \"LevelManager\" failed, the previous file is kept"),
             std::string::npos)
       << log.text();
+}
+
+// A full disk fails every save; the writer's thread logs the first failure of each key, counts
+// the rest and sums them up when the writing ends (the store replaced, or background writing
+// ended), and the game's saves go on as before.
+TEST_F(SaveDataManagarWriterTest, AFailingDiskLogsEachKeysFailureOnceAndSumsItUpAtTheEnd) {
+  struct Case {
+    const char* what;
+    void (*end)(const std::filesystem::path& data);
+  };
+  const Case cases[] = {
+      {"store replaced",
+       [](const std::filesystem::path& data) { SaveDataManagar::UseDataPath(data); }},
+      {"background writing ended",
+       [](const std::filesystem::path&) { SaveDataManagar::EndBackgroundWriting(); }},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    engine::test_support::LogCapture caseLog;
+    auto writer = std::make_unique<engine::BackgroundSaveWriter>();
+    const engine::BackgroundSaveWriter* watched = writer.get();
+    SaveDataManagar::UseDataPath(data(), std::move(writer), engine::WriteFault{5});
+    for (int i = 0; i < 300; ++i) {
+      EXPECT_TRUE(save("LevelManager", i));
+      EXPECT_TRUE(save("Quest", i));
+      if (i % 50 == 0) SaveDataManagar::Flush();  // so that more than one text of a key is written
+    }
+    SaveDataManagar::Flush();
+    const std::uint64_t failed = watched->counts().failed;
+    ASSERT_GT(failed, 4u);
+    const auto count = [&](const std::string& part) {
+      const std::string text = caseLog.text();
+      std::size_t n = 0;
+      for (std::size_t at = text.find(part); at != std::string::npos;
+           at = text.find(part, at + 1)) {
+        ++n;
+      }
+      return n;
+    };
+    EXPECT_EQ(count("save \"LevelManager\" failed, the previous file is kept"), 1u)
+        << caseLog.text();
+    EXPECT_EQ(count("save \"Quest\" failed, the previous file is kept"), 1u) << caseLog.text();
+    EXPECT_EQ(count("more times the same way"), 0u) << "summed up while still failing";
+
+    c.end(data());
+    EXPECT_EQ(count("more times the same way"), 2u) << caseLog.text();
+    // Each key's summary holds its own count; together they are every failure but the two logged.
+    std::uint64_t summed = 0;
+    for (const char* key : {"LevelManager", "Quest"}) {
+      const std::string start = "warning save \"" + std::string(key) + "\" failed ";
+      const std::size_t at = caseLog.text().find(start);
+      ASSERT_NE(at, std::string::npos) << caseLog.text();
+      summed += std::stoull(caseLog.text().substr(at + start.size()));
+    }
+    EXPECT_EQ(summed + 2, failed);
+    EXPECT_FALSE(onDisk("LevelManager"));
+  }
 }
 
 }  // namespace

@@ -12,12 +12,14 @@
 #include <string>
 #include <vector>
 
+#include "../../engine/support/log_capture.hpp"
 #include "../support/unit_world.hpp"
 #include "app/content_world_source.hpp"
 #include "engine/content/content_library.hpp"
 #include "engine/content/type_registry.hpp"
 #include "engine/core/runtime.hpp"
 #include "engine/render/sprite.hpp"
+#include "engine/storage/atomic_file.hpp"
 #include "game/core/event_manager.hpp"
 #include "game/core/save_data_managar.hpp"
 #include "game/level/level_manager.hpp"
@@ -456,6 +458,142 @@ TEST_F(GameResourceManagerTest, TheDebugButtonAddsFiftyOfEveryConfiguredResource
                                                          {"wood", sprite("Spr_Wood"), 55}}));
   EXPECT_EQ(savedAmount("wood"), 55);
   EXPECT_TRUE(crystalEvents_.empty());
+}
+
+// A save file that is damaged or odd must never cost the player what it held: whatever the owner
+// cannot take as it is goes aside beside it before anything replaces it. The wood tally's owner
+// then starts from what was left, and its next save (one more wood) lands as usual.
+TEST_F(GameResourceManagerTest, DamagedAndOddSaveFilesAreKeptAsideBeforeTheOwnerStartsAfresh) {
+  const auto wood = [](int amount) {
+    return R"({"resourceName":"wood","icon":"Spr_Wood","amount":)" + std::to_string(amount) + "}";
+  };
+  const std::string folder = "<folder>";  // an entry that is a folder, not a file
+  using Entries = std::map<std::string, std::string>;
+  struct Case {
+    const char* what;
+    Entries before;  // the save folder's entries at start-up
+    std::optional<engine::ReadFault> readFault;
+    int startsFrom;                       // the wood count after start-up
+    Entries keptAside;                    // the ".corrupt-<n>" entries afterwards
+    std::optional<std::string> woodFile;  // wood.json after one more wood was added
+    std::string logged;                   // part of a line the start-up logs about wood
+  };
+  const Case cases[] = {
+      {"as the game wrote it", {{"wood.json", wood(20)}}, {}, 20, {}, wood(21), ""},
+      {"missing member",
+       {{"wood.json", R"({"amount_typo":20})"}},
+       {},
+       0,
+       {{"wood.json.corrupt-1", R"({"amount_typo":20})"}},
+       wood(1),
+       R"("amount_typo" (unknown, dropped), "resourceName" (missing, default taken), )"
+       R"("icon" (missing, default taken), "amount" (missing, default taken); set aside as )"
+       "wood.json.corrupt-1"},
+      {"no member at all",
+       {{"wood.json", "{}"}},
+       {},
+       0,
+       {{"wood.json.corrupt-1", "{}"}},
+       wood(1),
+       "did not keep every member"},
+      {"mistyped member",
+       {{"wood.json", R"({"resourceName":"wood","icon":"Spr_Wood","amount":"twenty"})"}},
+       {},
+       0,
+       {{"wood.json.corrupt-1", R"({"resourceName":"wood","icon":"Spr_Wood","amount":"twenty"})"}},
+       wood(1),
+       R"("amount" (not read as it was); set aside as wood.json.corrupt-1)"},
+      {"unreadable",
+       {{"wood.json", wood(20)}},
+       engine::ReadFault{},
+       0,
+       {{"wood.json.corrupt-1", wood(20)}},
+       wood(1),
+       "exists but cannot be read; set aside as wood.json.corrupt-1, starting afresh"},
+      {"unreadable and cannot be moved",
+       {{"wood.json", wood(20)}},
+       engine::ReadFault{.cannotSetAside = true},
+       0,
+       {},
+       wood(20),
+       "exists but cannot be read and cannot be set aside"},
+      {"a folder",
+       {{"wood.json", folder}},
+       {},
+       0,
+       {{"wood.json.corrupt-1", folder}},
+       wood(1),
+       "is not a file; set aside as wood.json.corrupt-1"},
+      {"second damage",
+       {{"wood.json.corrupt-1", "first damage"}, {"wood.json", R"({"amount":)"}},
+       {},
+       0,
+       {{"wood.json.corrupt-1", "first damage"}, {"wood.json.corrupt-2", R"({"amount":)"}},
+       wood(1),
+       "is damaged; set aside as wood.json.corrupt-2"},
+      {"fourth damage: the oldest copy goes",
+       {{"wood.json.corrupt", "from an older build"},
+        {"wood.json.corrupt-1", "a"},
+        {"wood.json.corrupt-2", "b"},
+        {"wood.json", "[]"}},
+       {},
+       0,
+       {{"wood.json.corrupt-1", "a"}, {"wood.json.corrupt-2", "b"}, {"wood.json.corrupt-3", "[]"}},
+       wood(1),
+       "is damaged; set aside as wood.json.corrupt-3"},
+      {"stale temporary files",
+       {{"wood.json", wood(7)}, {"wood.json.tmp", R"({"resourceNa)"}, {"Quest.json.tmp", ""}},
+       {},
+       7,
+       {},
+       wood(8),
+       ""},
+      {"negative counts",
+       {{"wood.json", wood(-5)}, {"blue.json", R"({"typeofRareCrystal":0,"amount":-3})"}},
+       {},
+       0,
+       {},
+       wood(1),
+       ""},
+  };
+  const fs::path saves = root_ / "data/SaveData";
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    stopWorld();
+    fs::remove_all(root_ / "data");
+    for (const auto& [name, text] : c.before) {
+      write("data/SaveData/" + (text == folder ? name + "/inside" : name),
+            text == folder ? "x" : text);
+    }
+    engine::test_support::LogCapture log;
+    SaveDataManagar::UseDataPath(root_ / "data");  // the game starts: its save folder opens
+    SaveDataManagar::UseReadFault(c.readFault);
+    startWorld();
+    EXPECT_EQ(manager_->resourceCount("wood"), c.startsFrom);
+    EXPECT_EQ(manager_->rareCristalCount(TypeRareCrystal::blue), 0);
+    manager_->AddResource(config("Res_Wood").data(), 1);
+    SaveDataManagar::UseReadFault(std::nullopt);
+
+    Entries aside;
+    for (const auto& entry : fs::directory_iterator(saves)) {
+      const std::string name = entry.path().filename().string();
+      EXPECT_NE(entry.path().extension(), ".tmp") << name << " was left behind";
+      if (name.find(".corrupt") == std::string::npos) continue;
+      aside[name] = entry.is_directory() ? folder : engine::readFile(entry.path()).value_or("?");
+    }
+    EXPECT_EQ(aside, c.keptAside);
+    // A folder set aside keeps what it held.
+    if (aside.count("wood.json.corrupt-1") && aside.at("wood.json.corrupt-1") == folder) {
+      EXPECT_EQ(engine::readFile(saves / "wood.json.corrupt-1/inside"), "x");
+    }
+    EXPECT_EQ(engine::readFile(saves / "wood.json"), c.woodFile);
+    EXPECT_EQ(savedAmount("blue"), 0);
+    if (c.logged.empty()) {
+      EXPECT_EQ(log.text().find("save \"wood\""), std::string::npos) << log.text();
+    } else {
+      EXPECT_NE(log.text().find(c.logged), std::string::npos) << log.text();
+    }
+  }
 }
 
 }  // namespace

@@ -6,6 +6,7 @@
 #include <fstream>
 #include <random>
 
+#include "../../engine/support/log_capture.hpp"
 #include "app/game_app.hpp"
 #include "engine/services/analytics.hpp"
 #include "game/core/event_manager.hpp"
@@ -142,6 +143,17 @@ TEST_F(LevelManagerTest, ClearDataStartsFromAFreshRecordAndDropsTheLocationKeys)
             (engine::AnalyticsParams{{"Tutorial", engine::AnalyticsValue{"01_start"}}}));
 }
 
+TEST_F(LevelManagerTest, ANegativeSavedLevelNumberIsRaisedToZero) {
+  fs::create_directories(root_ / "data/SaveData");
+  std::ofstream(root_ / "data/SaveData/LevelManager.json")
+      << R"({"sceneName":"Island","isTutorial":true,"levelNumber":-4})";
+  startWorld();
+  EXPECT_EQ(manager_->data().levelNumber, 0);
+  EXPECT_EQ(manager_->data().sceneName, "Island");
+  manager_->SaveData();
+  EXPECT_EQ(SaveDataManagar::Load<LevelManager::Data>("LevelManager").levelNumber, 0);
+}
+
 TEST_F(LevelManagerTest, TheTutorialsEndMovesToTheOpenWorldWhateverTheFlagSays) {
   startWorld();
   EventManager::OnChangeTutorial.raise(false);
@@ -172,6 +184,44 @@ TEST_F(LevelManagerTest, OnlyPausingAndLosingFocusSave) {
     (app_->runtime().*c.call)(c.value);
     EXPECT_EQ(savesOf("LevelManager"), c.saves) << c.what;
   }
+}
+
+// A record naming a world the start scene does not know is mended in the record too, so that only
+// the first start meets the name and warns.
+TEST_F(LevelManagerTest, AnUnknownSavedWorldIsReplacedInTheRecordAndWarnedAboutOnce) {
+  writeWorld(false);
+  std::ofstream(root_ / "content/worlds/Start.json") << R"({"name": "Start", "entities": [
+    {"name": "Boot", "components": [{"type": "Bootstrap", "fields": {
+      "_openWorldScene": "Island", "_tutorialWorldScene": "W", "_testScene": ""}}]}]})";
+  fs::create_directories(root_ / "data/SaveData");
+  std::ofstream(root_ / "data/SaveData/LevelManager.json")
+      << R"({"sceneName":"../../x","isTutorial":true,"levelNumber":2})";
+  for (const int warnings : {1, 0}) {
+    engine::test_support::LogCapture log;
+    app_.reset();
+    island::AppSettings settings;
+    settings.contentDir = root_ / "content";
+    settings.dataDir = root_ / "data";
+    settings.analytics = &analytics_;
+    app_ = std::make_unique<island::GameApp>(settings);
+    ASSERT_TRUE(app_->loadContent());
+    app_->start();
+    app_->frame(1.0f / 60.0f);
+    app_->frame(1.0f / 60.0f);
+    ASSERT_NE(app_->world(), nullptr);
+    EXPECT_EQ(app_->world()->name(), "W");
+    const std::string text = log.text();
+    int seen = 0;
+    for (auto at = text.find("'../../x', which is not one of ours"); at != std::string::npos;
+         at = text.find("'../../x', which is not one of ours", at + 1)) {
+      ++seen;
+    }
+    EXPECT_EQ(seen, warnings) << text;
+  }
+  const auto saved = SaveDataManagar::Load<LevelManager::Data>("LevelManager");
+  EXPECT_EQ(saved.sceneName, "W");
+  EXPECT_TRUE(saved.isTutorial);
+  EXPECT_EQ(saved.levelNumber, 2);
 }
 
 TEST(BootstrapTest, OnlyItsOwnWorldNamesAreLoaded) {
