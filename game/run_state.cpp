@@ -3,6 +3,7 @@
 #include "game/enemies/robber_animation_event.hpp"
 #include "game/level/level_manager.hpp"
 #include "game/level/tutorial_manager.hpp"
+#include "game/ui/ui_setting.hpp"
 
 void ResetRunState() {
   TutorialManager::_isToCutDownTree = false;
@@ -12,6 +13,7 @@ void ResetRunState() {
   TutorialManager::_isOpenAccumulateShopCrystal = false;
   TutorialManager::_isRareCrystal = false;
   LevelManager::isClearData = false;
+  UISetting::Vibration = true;
   // Units' static events belong to the run: whoever followed the last run's robbers left with it.
   RobberAnimationEvent::OnTakePrincess.clear();
   RobberAnimationEvent::OnEndTakePrincess.clear();

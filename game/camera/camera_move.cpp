@@ -14,6 +14,9 @@
 #include "game/core/late_update_order.hpp"
 #include "game/player/player_main.hpp"
 
+// The settings window's switch silences the camera's vibrations.
+#include "game/ui/ui_setting.hpp"
+
 namespace {
 
 // Flight speeds in units a second; the kick's on game time, the flights' on the unscaled clock.
@@ -135,7 +138,7 @@ void CameraMove::Move() {
 }
 
 void CameraMove::Vibrate(int milliseconds) {
-  if (!world().hasRuntime()) return;
+  if (!UISetting::Vibration || !world().hasRuntime()) return;
   if (engine::VibrationService* vibration = world().runtime().services().vibration) {
     vibration->vibrate(milliseconds);
   }
