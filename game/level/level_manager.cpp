@@ -34,7 +34,7 @@ void LevelManager::Init() {
   if (isClearData) {
     SaveDataManagar::Clear(_keySaveData);
     for (const auto& location : _locationMains) {
-      if (location) SaveDataManagar::Clear(location->locationName);
+      if (location) SaveDataManagar::Clear(location->locationName());
     }
   } else if (SaveDataManagar::CheckData(_keySaveData)) {
     data_ = SaveDataManagar::Load<Data>(_keySaveData);
@@ -71,7 +71,7 @@ void LevelManager::TakeLocation(LocationMain* locationMain) {
 
 bool LevelManager::CheckLocation(const std::string& locationName) const {
   for (const auto& open : _openLocations) {
-    if (open && open->locationName == locationName) return true;
+    if (open && open->locationName() == locationName) return true;
   }
   return false;
 }
