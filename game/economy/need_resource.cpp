@@ -19,10 +19,12 @@ std::size_t indexOf(const std::vector<std::string>& names, const std::string& na
 
 }  // namespace
 
-std::string NeedResource::saveKey() const {
-  std::string key(kSaveKeyPrefix);
-  if (_needResourceComponent) key += _needResourceComponent->saveKeyName();
-  return key;
+const std::string& NeedResource::saveKey() {
+  if (saveKey_.empty()) {
+    saveKey_ = kSaveKeyPrefix;
+    if (_needResourceComponent) saveKey_ += _needResourceComponent->saveKeyName();
+  }
+  return saveKey_;
 }
 
 void NeedResource::onStart() {
@@ -36,6 +38,7 @@ void NeedResource::Init() {
   const NeedResourceConfigSO* config =
       _needResourceComponent ? _needResourceComponent->needResourceConfigSO() : nullptr;
   if (config == nullptr || _boxMains.empty()) return;
+  saveKey_.clear();  // the owner has set its save name by now
   LoadOrSeed(*config);
   _needResourceAmount = static_cast<int>(_boxMains.size());
   bool joined = false;
@@ -53,7 +56,7 @@ void NeedResource::Init() {
 }
 
 void NeedResource::LoadOrSeed(const NeedResourceConfigSO& config) {
-  const std::string key = saveKey();
+  const std::string& key = saveKey();
   if (LevelManager::isClearData) SaveDataManagar::Clear(key);
   if (!SaveDataManagar::CheckData(key)) {
     data_ = {};

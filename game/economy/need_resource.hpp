@@ -38,7 +38,8 @@ class NeedResource : public engine::Component {
   int needResourceAmount() const { return _needResourceAmount; }
   Main* needResourceComponent() const { return _needResourceComponent.get(); }
   const std::vector<engine::Ref<BoxMain>>& boxMains() const { return _boxMains; }
-  std::string saveKey() const;
+  // "needResource_" followed by the site's save name.
+  const std::string& saveKey();
 
   static constexpr auto fields() {
     using C = NeedResource;
@@ -62,6 +63,7 @@ class NeedResource : public engine::Component {
   BoxMain* BoxFor(TypeDebris typeDebris) const;
 
   Data data_;
+  std::string saveKey_;         // made once: the site saves after every payment step
   int _needResourceAmount = 0;  // boxes not yet complete
   bool _isNeedResource = true;
 };

@@ -97,6 +97,7 @@ TEST_F(BuildSiteTest, WhatIsLeftToSendSurvivesARestartWithEmptyStacksAndClearDat
     SCOPED_TRACE(c.clearData ? "clear data" : "plain restart");
     ASSERT_TRUE(startAfresh());
     give("Res_Wood", 4);
+    give("Res_Coin", 2);
     steps(4);
     seconds(2.0f);  // the pieces land
     ASSERT_EQ(woodBox->amountResource(), 6.0f);
@@ -105,7 +106,8 @@ TEST_F(BuildSiteTest, WhatIsLeftToSendSurvivesARestartWithEmptyStacksAndClearDat
     restart();
     EXPECT_EQ(woodBox->maxAmountResource(), c.woodToSend);
     EXPECT_EQ(woodBox->amountResource(), c.woodToSend);
-    EXPECT_EQ(coinBox->maxAmountResource(), 5.0f);
+    EXPECT_EQ(coinBox->maxAmountResource(), c.clearData ? 5.0f : 3.0f);
+    EXPECT_EQ(coinBox->amountResource(), c.clearData ? 5.0f : 3.0f);
     EXPECT_EQ(woodBox->indexResource(), 0);
     ASSERT_EQ(woodBox->amountResourceParts().size(), 5u);
     for (int i = 0; i < 5; ++i) {
@@ -224,6 +226,32 @@ TEST_F(BuildSiteTest, ALandingVibratesOnlyWhileTheSwitchIsOn) {
     EXPECT_EQ(made, c.durations);
     UISetting::Vibration = true;
   }
+}
+
+// The counter hides while the camera is more than 80 units away, tested once a second; a
+// finished box keeps it hidden.
+TEST_F(BuildSiteTest, TheCounterHidesWhileTheCameraIsFarAway) {
+  ASSERT_TRUE(start());
+  seconds(1.5f);
+  engine::Entity& eye = *world().findEntity("Eye");
+  engine::Entity& counter = *world().findEntity("Site/Boxes/Wood/GUI/RowParent");
+  ASSERT_TRUE(counter.activeSelf());
+  const glm::vec3 box = woodBox->transform().position();
+  const struct {
+    float away;
+    bool shown;
+  } cases[] = {{81.0f, false}, {79.0f, true}, {200.0f, false}, {10.0f, true}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.away);
+    eye.transform().setPosition(box + glm::vec3(0.0f, 0.0f, -c.away));
+    seconds(1.05f);
+    EXPECT_EQ(counter.activeSelf(), c.shown);
+  }
+  give("Res_Wood", 20);
+  steps(11);
+  ASSERT_EQ(woodBox->typeState(), TypeState::die);
+  seconds(4.0f);  // sunk out of sight
+  EXPECT_FALSE(world().findEntity("Site/Boxes/Wood/GUI")->activeSelf());
 }
 
 }  // namespace

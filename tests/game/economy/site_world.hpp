@@ -164,6 +164,8 @@ class SiteWorldTest : public ::testing::Test {
           "poolDynamicGUI": "Managers/PoolManager/DynamicGUI"}}],
          "children": [{"name": "DynamicGUI", "components": [{"type": "PoolDynamicGUI", "fields": {
            "_debrisComponents": ["@T_DebCoin", "@T_DebCrystal", "@T_DebWood"]}}]}]}]},
+      {"name": "Eye", "position": [4, 10, -5], "components": [{"type": "engine::Camera",
+        "fields": {"isMain": true}}]},
       {"name": "Site", "components": [{"type": "site_test_support::TestSite", "fields": {
         "_scriptOnObjects": ["Site"], "config": "Site_Test", "key": "Test"}}],
        "children": [{"name": "Boxes", "components": [{"type": "NeedResourceComponent::NeedResource",

@@ -203,4 +203,29 @@ TEST_F(LocationRecordTest, AtMostOneBarrierFallsOnEachEndOfAnOpening) {
   EXPECT_FALSE(active("A/Barrier1"));
 }
 
+// The piece drops 100 units into place at its speed, on the first camera arrival after its
+// location is open, and only then.
+TEST_F(LocationRecordTest, SceneryDropsInOnceItsLocationIsOpen) {
+  author(false);
+  ASSERT_TRUE(start());
+  engine::Entity& drop = *world().findEntity("Drop");
+  EXPECT_FALSE(active("Drop/Piece"));
+  EventManager::OnEndCameraMoveOnLocation.raise();
+  frames(1);
+  EXPECT_FALSE(active("Drop/Piece")) << "A is not open yet";
+
+  a->ChangeState(TypeState::idle);
+  EventManager::OnEndCameraMoveOnLocation.raise();
+  frames(1);  // up at the end of the frame, and the first step down at once
+  EXPECT_TRUE(active("Drop/Piece"));
+  EXPECT_NEAR(drop.transform().position().y, 97.5f, 1e-3f);
+  frames(1);
+  EXPECT_NEAR(drop.transform().position().y, 95.0f, 1e-3f);
+  seconds(2.0f);
+  EXPECT_NEAR(drop.transform().position().y, 0.0f, 1e-4f);
+  EventManager::OnEndCameraMoveOnLocation.raise();
+  frames(2);
+  EXPECT_NEAR(drop.transform().position().y, 0.0f, 1e-4f) << "it drops once";
+}
+
 }  // namespace

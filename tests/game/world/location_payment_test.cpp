@@ -20,8 +20,9 @@ class LocationPaymentTest : public LocationWorldTest {
  protected:
   void SetUp() override {
     LocationWorldTest::SetUp();
-    author(false);
+    author(false, "", "", takesPayment());
   }
+  virtual bool takesPayment() const { return true; }
   void startWithWood(int wood) {
     ASSERT_TRUE(start());
     detect = world().findEntity("A/Detect")->getComponent<LocationDetect>();
@@ -43,6 +44,8 @@ class LocationPaymentTest : public LocationWorldTest {
     }
     return steps;
   }
+
+  int held() const { return inventory->resourceCount("wood"); }
 
   LocationDetect* detect = nullptr;
   BoxMain* box = nullptr;
@@ -91,6 +94,31 @@ TEST_F(LocationPaymentTest, LeavingResetsThePaceAndDyingOnlyStopsThePayment) {
   EXPECT_EQ(detect->increaseCountValue(), 1.0f);
   visit(true);
   EXPECT_EQ(stepFrames(0.05f, 3), std::vector<int>{3}) << "at the base pace again";
+}
+
+class ClosedSiteTest : public LocationPaymentTest {
+ protected:
+  bool takesPayment() const override { return false; }
+};
+
+// A site that takes no payment wobbles its boxes when the hero comes; the wobble takes the
+// bounce's place, so a landing piece then wobbles the box instead of bouncing it.
+TEST_F(ClosedSiteTest, TheHeroComingWobblesTheBoxesAndPaysNothing) {
+  startWithWood(20);
+  seconds(1.5f);
+  engine::Transform& crate = world().findEntity("A/Site/Box/Visible/Crate")->transform();
+  const glm::vec3 rest = crate.localPosition();
+  visit(true);
+  EXPECT_TRUE(stepFrames(0.05f, 6).empty());
+  EXPECT_EQ(held(), 20);
+  EXPECT_GT(glm::length(crate.localEulerAngles()), 0.1f) << "wobbling";
+
+  box->TakeResource();
+  frame(0.05f);
+  EXPECT_GT(glm::length(crate.localEulerAngles()), 0.1f) << "the landing restarts the wobble";
+  EXPECT_LT(glm::length(crate.localPosition() - rest), 1e-4f) << "and does not bounce";
+  seconds(1.0f);
+  EXPECT_LT(glm::length(crate.localEulerAngles()), 1e-3f) << "the wobble is over";
 }
 
 }  // namespace

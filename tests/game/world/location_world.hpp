@@ -105,7 +105,7 @@ class LocationWorldTest : public ::testing::Test {
   // `shownByFlight`: the next location has a camera point of its own for its site.
   // `barrierTargets`: A's list of barriers; `aFields`: more authored fields of A.
   void author(bool shownByFlight, const std::string& barrierTargets = "",
-              const std::string& aFields = "") {
+              const std::string& aFields = "", bool takesPayment = true) {
     run_.write("content/templates/T_NextB.json", std::string(R"({"name": "T_NextB",
       "components": [{"type": "LocationMain", "fields": {
         "_scriptOnObjects": ["T_NextB", "T_NextB/Site"], "_locationName": "B",
@@ -141,7 +141,9 @@ class LocationWorldTest : public ::testing::Test {
           "fields": {"_needResourceComponent": "A", "_boxMains": ["A/Site/Box"]}}],
          "children": [{"name": "Box", "template": "T_BoxWood", "position": [0, 0, 2]}]},
         {"name": "Detect", "components": [{"type": "LocationDetect", "fields": {
-          "_locationComponent": "A"}}, {"type": "engine::BoxCollider", "fields": {"size": [4, 2, 4]}}]},
+          "_locationComponent": "A", "_isActive": )" +
+                                            (takesPayment ? "true" : "false") + R"(}},
+          {"type": "engine::BoxCollider", "fields": {"size": [4, 2, 4]}}]},
         {"name": "Opening", "components": [{"type": "LocationAnimationEvent", "fields": {
           "_locationComponent": "A"}}]},
         {"name": "Spawn", "children": [{"name": "S0"}, {"name": "S1"}, {"name": "S2"}]},
@@ -155,6 +157,8 @@ class LocationWorldTest : public ::testing::Test {
         {"name": "Portal0", "active": false, "components": [{"type": "PortalMain"}]},
         {"name": "Portal1", "active": false, "components": [{"type": "PortalMain"}]},
         {"name": "Barrier0"}, {"name": "Barrier1"}]},
+      {"name": "Drop", "position": [5, 0, 5], "components": [{"type": "LocationClose",
+        "fields": {"_locationMain": "A", "_moveSpeed": 50}}], "children": [{"name": "Piece"}]},
       {"name": "Visitor", "position": [50, 0, 50], "components": [{"type": "PlayerDetect"},
         {"type": "engine::SphereCollider", "fields": {"isTrigger": true, "radius": 0.5}}]}]})");
   }
