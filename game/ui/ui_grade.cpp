@@ -1,7 +1,5 @@
 #include "game/ui/ui_grade.hpp"
 
-#include <glm/vec3.hpp>
-#include <glm/vec4.hpp>
 
 #include "engine/core/entity.hpp"
 #include "engine/core/world.hpp"
@@ -10,6 +8,7 @@
 #include "game/core/event_manager.hpp"
 #include "game/core/time_manager.hpp"
 #include "game/level/analytics_reports.hpp"
+#include "game/ui/window_opening.hpp"
 
 void UIGrade::onEnable() {
   EventManager::OnChangeLevel.subscribe(this, &UIGrade::OnChangeLevel);
@@ -50,27 +49,11 @@ void UIGrade::ShowPrompt(bool shown) {
 engine::Routine UIGrade::Opening() {
   auto& tweens = world().system<engine::TweenManager>();
   if (_timeManager != nullptr) _timeManager->Stop();
-  if (_background) {
-    const glm::vec4 color = _background->color();
-    _background->setColor(glm::vec4(color.r, color.g, color.b, 0.0f));
-    tweens.rewindAll(*_background);
-    tweens
-        .tweenColor(*_background, &engine::Image::color, &engine::Image::setColor, color,
-                    kFadeDuration)
-        .unscaled();
-    _background->entity().setActive(true);
-  }
+  if (_background) FadeInShade(tweens, *_background, kFadeDuration);
   if (engine::Entity* prompt = entity().child(0)) prompt->setActive(true);
   co_await engine::WaitUnscaledSeconds{kWindowLead};
 
-  if (_backgroundParent) {
-    engine::Transform& window = *_backgroundParent;
-    tweens.rewindAll(window);
-    const glm::vec3 scale = window.localScale();
-    window.setLocalScale(glm::vec3(0.0f));
-    tweens.scaleTo(window, scale, kFadeDuration).unscaled();
-    window.entity().setActive(true);
-  }
+  if (_backgroundParent) ScaleInWindow(tweens, *_backgroundParent, kFadeDuration);
 }
 
 void UIGrade::Answer(int rate) {

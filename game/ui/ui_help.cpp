@@ -1,7 +1,6 @@
 #include "game/ui/ui_help.hpp"
 
 #include <glm/vec3.hpp>
-#include <glm/vec4.hpp>
 #include <string>
 
 #include "engine/core/entity.hpp"
@@ -10,6 +9,7 @@
 #include "game/core/event_manager.hpp"
 #include "game/core/time_manager.hpp"
 #include "game/ui/ui_help_config_so.hpp"
+#include "game/ui/window_opening.hpp"
 
 void UIHelp::onEnable() {
   EventManager::OnActiveSelfHelpUI.subscribe(this, &UIHelp::OnActiveSelfHelpUI);
@@ -63,28 +63,12 @@ engine::Routine UIHelp::Opening() {
   if (_timeManager != nullptr) _timeManager->Stop();
   co_await engine::WaitUnscaledSeconds{kShadeDelay};
 
-  if (_background) {
-    const glm::vec4 color = _background->color();
-    _background->setColor(glm::vec4(color.r, color.g, color.b, 0.0f));
-    tweens.rewindAll(*_background);
-    tweens
-        .tweenColor(*_background, &engine::Image::color, &engine::Image::setColor, color,
-                    kFadeDuration)
-        .unscaled();
-    _background->entity().setActive(true);
-  }
+  if (_background) FadeInShade(tweens, *_background, kFadeDuration);
   if (engine::Entity* content = entity().child(0)) content->setActive(true);
   co_await engine::WaitUnscaledSeconds{kWindowLead};
 
   ShowContent(_targetTypeShop);
-  if (_backgroundSpawnParent) {
-    engine::Transform& window = *_backgroundSpawnParent;
-    tweens.rewindAll(window);
-    const glm::vec3 scale = window.localScale();
-    window.setLocalScale(glm::vec3(0.0f));
-    tweens.scaleTo(window, scale, kFadeDuration).unscaled();
-    window.entity().setActive(true);
-  }
+  if (_backgroundSpawnParent) ScaleInWindow(tweens, *_backgroundSpawnParent, kFadeDuration);
   co_await engine::WaitUnscaledSeconds{kOkayDelay};
 
   if (_okay) _okay->entity().setActive(true);
