@@ -53,7 +53,7 @@ class SiteWorldTest : public ::testing::Test {
     SaveDataManagar::UseDataPath(run_.root() / "data");
     ResetRunState();
     PlayerMove::Position = glm::vec3(0.0f);
-    copyAuthored();
+    run_.copyBuildSiteContent();
     writeTestContent();
     run_.types().component<TestSite>();
   }
@@ -118,23 +118,6 @@ class SiteWorldTest : public ::testing::Test {
     needs = world().findFirst<NeedResourceComponent::NeedResource>(true);
     woodBox = world().findEntity("Site/Boxes/Wood")->getComponent<BoxMain>();
     coinBox = world().findEntity("Site/Boxes/Coin")->getComponent<BoxMain>();
-  }
-
-  void copyAuthored() {
-    namespace fs = std::filesystem;
-    fs::create_directories(run_.root() / "content");
-    for (const char* folder : {"sprites", "materials"}) {
-      fs::copy(run_.authored() / folder, run_.root() / "content" / folder,
-               fs::copy_options::recursive);
-    }
-    for (const char* folder : {"templates", "config"}) {
-      run_.copyAuthored(folder, [](const std::string& name) {
-        return name.starts_with("T_Deb") || name.starts_with("T_Box") ||
-               name == "T_UIResourceRow.json" || name.starts_with("Deb_") ||
-               name.starts_with("Mat_Deb") || name.starts_with("Res_") ||
-               name == "UIRow_Default.json";
-      });
-    }
   }
 
   void writeTestContent() {

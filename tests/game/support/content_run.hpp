@@ -52,6 +52,25 @@ class ContentRun {
     }
   }
 
+  // What a build site's boxes need, as authored: sprites and materials whole, and the boxes,
+  // debris, resources and counter rows among the templates and records; rare crystals too when
+  // asked, for worlds that hold them.
+  void copyBuildSiteContent(bool withRareCrystals = false) const {
+    for (const char* folder : {"sprites", "materials"}) {
+      std::filesystem::create_directories(root_ / "content");
+      std::filesystem::copy(authored() / folder, root_ / "content" / folder,
+                            std::filesystem::copy_options::recursive);
+    }
+    for (const char* folder : {"templates", "config"}) {
+      copyAuthored(folder, [withRareCrystals](const std::string& name) {
+        return name.starts_with("T_Deb") || name.starts_with("T_Box") ||
+               name == "T_UIResourceRow.json" || name.starts_with("Deb_") ||
+               name.starts_with("Mat_Deb") || name.starts_with("Res_") ||
+               (withRareCrystals && name.starts_with("RC_")) || name == "UIRow_Default.json";
+      });
+    }
+  }
+
   // Test types join the game's before the folder is loaded.
   engine::TypeRegistry& types() { return types_; }
 

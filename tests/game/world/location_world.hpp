@@ -84,20 +84,7 @@ class LocationWorldTest : public ::testing::Test {
   void SetUp() override {
     SaveDataManagar::UseDataPath(run_.root() / "data");
     ResetRunState();
-    namespace fs = std::filesystem;
-    fs::create_directories(run_.root() / "content");
-    for (const char* folder : {"sprites", "materials"}) {
-      fs::copy(run_.authored() / folder, run_.root() / "content" / folder,
-               fs::copy_options::recursive);
-    }
-    for (const char* folder : {"templates", "config"}) {
-      run_.copyAuthored(folder, [](const std::string& name) {
-        return name.starts_with("T_Deb") || name.starts_with("T_Box") ||
-               name == "T_UIResourceRow.json" || name.starts_with("Deb_") ||
-               name.starts_with("Mat_Deb") || name.starts_with("Res_") || name.starts_with("RC_") ||
-               name == "UIRow_Default.json";
-      });
-    }
+    run_.copyBuildSiteContent(/*withRareCrystals=*/true);
     writeContent();
   }
   void TearDown() override { ResetRunState(); }
