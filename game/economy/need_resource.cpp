@@ -4,6 +4,7 @@
 
 #include "engine/core/entity.hpp"
 #include "game/core/save_data_managar.hpp"
+#include "game/core/save_owner.hpp"
 #include "game/economy/box_main.hpp"
 
 // A site obeys the level manager's clear-data switch, like every save owner.
@@ -39,7 +40,7 @@ void NeedResource::Init() {
       _needResourceComponent ? _needResourceComponent->needResourceConfigSO() : nullptr;
   if (config == nullptr || _boxMains.empty()) return;
   saveKey_.clear();  // the owner has set its save name by now
-  LoadOrSeed(*config);
+  LoadOrSeedRecord(*config);
   _needResourceAmount = static_cast<int>(_boxMains.size());
   bool joined = false;
   for (std::size_t i = 0; i < config->needInResources.size(); ++i) {
@@ -55,19 +56,16 @@ void NeedResource::Init() {
   if (joined) SaveDataManagar::Save(saveKey(), data_);
 }
 
-void NeedResource::LoadOrSeed(const NeedResourceConfigSO& config) {
-  const std::string& key = saveKey();
-  if (LevelManager::isClearData) SaveDataManagar::Clear(key);
-  if (!SaveDataManagar::CheckData(key)) {
-    data_ = {};
+void NeedResource::LoadOrSeedRecord(const NeedResourceConfigSO& config) {
+  data_ = LoadOrSeed<Data>(saveKey(), LevelManager::isClearData, [&] {
+    Data fresh;
     for (const auto& need : config.needInResources) {
       if (need.resourceConfigSO == nullptr) continue;
-      data_.boxNames.push_back(need.resourceConfigSO->data().resourceName);
-      data_.boxAmount.push_back(need.amount);
-      SaveData(data_.boxNames.back(), need.amount);
+      fresh.boxNames.push_back(need.resourceConfigSO->data().resourceName);
+      fresh.boxAmount.push_back(need.amount);
     }
-  }
-  data_ = SaveDataManagar::Load<Data>(key);
+    return fresh;
+  });
 }
 
 bool NeedResource::OwedFor(std::size_t index, const NeedResourceConfigSO::Need& need, int& owed) {

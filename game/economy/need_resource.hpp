@@ -56,7 +56,7 @@ class NeedResource : public engine::Component {
 
  private:
   // The record as saved, or as the configuration asks for it when none is.
-  void LoadOrSeed(const NeedResourceConfigSO& config);
+  void LoadOrSeedRecord(const NeedResourceConfigSO& config);
   // Units still owed for need `index`; a need the record does not cover is owed in full and
   // joins the record. True when it did.
   bool OwedFor(std::size_t index, const NeedResourceConfigSO::Need& need, int& owed);

@@ -3,6 +3,7 @@
 #include "engine/core/world.hpp"
 #include "game/core/event_manager.hpp"
 #include "game/core/save_data_managar.hpp"
+#include "game/core/save_owner.hpp"
 #include "game/economy/need_resource.hpp"
 #include "game/economy/rare_crystal_main.hpp"
 #include "game/world/location_animation_event.hpp"
@@ -78,19 +79,19 @@ void LocationMain::onStart() {
   ChangeState(_data.typeState);
 }
 
-bool LocationMain::LoadOrSeed() {
-  if (LevelManager::isClearData) SaveDataManagar::Clear(_locationName);
-  if (!SaveDataManagar::CheckData(_locationName)) {
-    _data.typeState = TypeState::Nothing;
-    SaveData();
-    return false;
-  }
-  _data = SaveDataManagar::Load<Location::Data>(_locationName);
-  return true;
+bool LocationMain::LoadOrSeedRecord() {
+  bool seeded = false;
+  _data = LoadOrSeed<Location::Data>(_locationName, LevelManager::isClearData, [&] {
+    seeded = true;
+    Location::Data fresh = _data;
+    fresh.typeState = TypeState::Nothing;
+    return fresh;
+  });
+  return !seeded;
 }
 
 void LocationMain::Init() {
-  if (!LoadOrSeed()) return;
+  if (!LoadOrSeedRecord()) return;
   if (_data.enabled) {
     if (_levelManager != nullptr) _levelManager->TakeLocation(this);
     ActiveAnimation(true);  // the opening replays and rebuilds the chain behind it

@@ -111,7 +111,7 @@ class LocationMain : public NeedResourceComponent::Main {
 
  private:
   // The record as saved; false when there was none, and a fresh one has been saved.
-  bool LoadOrSeed();
+  bool LoadOrSeedRecord();
   void ShowNextSite();
   void ActiveAnimation(bool isActive);
   bool _listensToCamera = false;
