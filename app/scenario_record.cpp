@@ -94,10 +94,6 @@ engine::Json ScenarioRecord::wantedOf(const engine::Json& expectation) {
   return wanted;
 }
 
-bool ScenarioRecord::lineMatches(const engine::Json& line, const engine::Json& wanted) {
-  return matchesJson(line, wanted);
-}
-
 void ScenarioRecord::watch(const engine::Json& expectation) {
   if (!expectation.is_object()) return;
   if (stringMember(expectation, "expect") == "sequence") {
@@ -134,12 +130,12 @@ void ScenarioRecord::add(const engine::Json& line) {
   if (it == names_.end()) return;
   Name& name = it->second;
   for (Watch& watch : name.watches) {
-    if (lineMatches(line, watch.wanted)) ++watch.count;
+    if (matchesJson(line, watch.wanted)) ++watch.count;
   }
   for (Sequence& sequence : sequences_) {
     if (sequence.seen == sequence.steps.size()) continue;
     const Step& next = sequence.steps[sequence.seen];
-    if (next.key == key && lineMatches(line, next.wanted)) ++sequence.seen;
+    if (next.key == key && matchesJson(line, next.wanted)) ++sequence.seen;
   }
   name.last = line;
 }

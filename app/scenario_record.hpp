@@ -73,7 +73,6 @@ class ScenarioRecord {
   static std::optional<Key> keyOf(const engine::Json& expectation);
   // The members of the lines that the expectation asks to match, as an object; empty: any line.
   static engine::Json wantedOf(const engine::Json& expectation);
-  static bool lineMatches(const engine::Json& line, const engine::Json& wanted);
   const Watch* find(const engine::Json& expectation) const;
 
   std::map<Key, Name> names_;
