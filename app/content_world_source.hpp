@@ -22,15 +22,21 @@ class ContentWorldSource : public engine::WorldSource {
                               std::filesystem::path shippedNavMeshes = {})
       : library_(&library), shippedNavMeshes_{std::move(shippedNavMeshes)} {}
 
+  // Given each world once its entities are read from the content, before any of their hooks.
+  using Adjust = std::function<void(engine::World&)>;
+  void setAdjust(Adjust adjust) { adjust_ = std::move(adjust); }
+
   bool has(std::string_view name) const override { return library_->hasWorld(name); }
   void build(std::string_view name, engine::World& world) override {
     if (!shippedNavMeshes_.path.empty()) world.container().bind(&shippedNavMeshes_);
     library_->buildWorld(name, world);
+    if (adjust_) adjust_(world);
   }
 
  private:
   engine::ContentLibrary* library_;
   engine::ShippedNavMeshFolder shippedNavMeshes_;
+  Adjust adjust_;
 };
 
 }  // namespace island

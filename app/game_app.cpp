@@ -61,6 +61,10 @@ void GameApp::start() {
   runtime_->loadWorld(settings_.startWorld);
 }
 
+void GameApp::stop() {
+  runtime_.reset();
+}
+
 fs::path GameApp::saveFolder() const {
   return fs::path(SaveDataManagar::SaveDataPath());
 }

@@ -25,6 +25,15 @@ class GameApp {
   void useDevices(const ServiceDevices& devices);
   // Starts (or starts again) from the start world.
   void start();
+  // Ends the run as a clean exit does: the world is torn down and its last saves are written
+  // while whoever watches the app (a trace) still hears of them. Only destruction may follow.
+  void stop();
+  bool stopped() const { return runtime_ == nullptr; }
+  // Called on every world built from the content before the world starts, so that a tool can
+  // adjust its authored fields (scenario fixtures). Only before start().
+  void adjustBuiltWorlds(ContentWorldSource::Adjust adjust) {
+    source_.setAdjust(std::move(adjust));
+  }
   void frame(float seconds) {
     services_.tick();  // a video's answer arrives on a later frame, also while the game is paused
     runtime_->frame(seconds);
@@ -34,7 +43,7 @@ class GameApp {
   }
 
   engine::Runtime& runtime() { return *runtime_; }
-  engine::World* world() { return runtime_->world(); }
+  engine::World* world() { return runtime_ != nullptr ? runtime_->world() : nullptr; }
   engine::ContentLibrary& content() { return library_; }
   AppServices& services() { return services_; }
   engine::AnalyticsService& analytics() { return services_.analytics(); }

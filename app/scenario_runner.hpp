@@ -1,16 +1,16 @@
 #pragma once
 // Plays a scenario: a JSON list of steps that start and restart the game, step frames, raise hub
-// events, damage save files and check what the game did. The format is in docs/scenarios.md.
-#include <memory>
-#include <optional>
+// events, damage save files and check what the game did. The format is in docs/scenarios.md; the
+// kinds of steps are the tables of app/scenario_actions.hpp and app/scenario_expectations.hpp.
+#include <filesystem>
 #include <string>
 #include <vector>
-
-#include <glm/vec2.hpp>
 
 #include "app/game_app.hpp"
 #include "app/headless_runner.hpp"
 #include "app/scenario_record.hpp"
+#include "app/scenario_session.hpp"
+#include "app/scenario_step.hpp"
 #include "app/trace_writer.hpp"
 
 namespace island {
@@ -26,33 +26,28 @@ class ScenarioRunner {
   // Every traced line also goes to `alsoTrace` when it is given (the --trace file).
   explicit ScenarioRunner(AppSettings settings, float dt = 1.0f / 60.0f,
                           TraceWriter::Sink alsoTrace = {});
-  ~ScenarioRunner();
 
-  ScenarioResult run(const engine::Json& scenario);
+  // `folder` is where the scenario's own "content" folder is found (the scenario file's folder).
+  ScenarioResult run(const engine::Json& scenario, const std::filesystem::path& folder = {});
 
-  GameApp* app() { return app_.get(); }
-  const ScenarioRecord& record() const { return record_; }
+  GameApp* app() { return session_.app(); }
+  const ScenarioRecord& record() { return session_.record(); }
 
  private:
   void step(const engine::Json& step, std::size_t index, ScenarioResult& result);
-  // What keeps the run from starting as asked, or empty.
-  std::string startRun();
-  // Stick, tap, click and toggle steps; a description of what went wrong, or empty.
-  std::string pointerStep(const std::string& action, const engine::Json& step);
-  void expect(const engine::Json& step, const std::string& where, ScenarioResult& result);
   // Runs frames until the nested expectation holds, failing after the step's "seconds".
-  void runUntil(const engine::Json& step, const std::string& where, ScenarioResult& result);
-  // What does not hold of an expectation step, or empty.
-  std::string check(const engine::Json& step);
+  void runUntil(const StepArgs& step, const std::string& where, ScenarioResult& result);
+  // What does not hold of an expectation, or empty; throws StepError when it is written wrongly.
+  std::string check(const engine::Json& expectation);
 
-  AppSettings settings_;
-  float dt_;
-  std::unique_ptr<GameApp> app_;
-  std::unique_ptr<TraceWriter> trace_;
-  TraceWriter::Sink alsoTrace_;
-  ScenarioRecord record_;
-  std::optional<glm::vec2> heldPointer_;  // where a stick step left the finger down
+  ScenarioSession session_;
 };
+
+// The content folder a scenario plays over: its own "content" (relative to `folder`), or
+// `shipped`.
+std::filesystem::path scenarioContentFolder(const engine::Json& scenario,
+                                            const std::filesystem::path& folder,
+                                            const std::filesystem::path& shipped);
 
 // Reads the file, plays it headless and prints the outcome. 0 when every expectation held.
 int runScenarioFile(const std::string& file, const HeadlessOptions& options);

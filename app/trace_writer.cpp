@@ -88,11 +88,14 @@ TraceWriter::TraceWriter(GameApp& app, Sink sink) : app_(&app), sink_(std::move(
 
 TraceWriter::~TraceWriter() {
   SaveDataManagar::OnSaved.unsubscribe(this, &TraceWriter::saved);
-  app_->runtime().onWorldStarted = nullptr;
-  app_->runtime().onWorldBuilt = nullptr;
-  app_->runtime().onFrameEnd = nullptr;
-  // An earlier world went with its watchers.
-  if (app_->world() != nullptr) app_->world()->stopWatchingComponents(unitWatch_);
+  // A stopped app's runtime went with its hooks and its world.
+  if (!app_->stopped()) {
+    app_->runtime().onWorldStarted = nullptr;
+    app_->runtime().onWorldBuilt = nullptr;
+    app_->runtime().onFrameEnd = nullptr;
+    // An earlier world went with its watchers.
+    if (app_->world() != nullptr) app_->world()->stopWatchingComponents(unitWatch_);
+  }
   units_.clear();
   app_->services().analytics().setObserver(nullptr);
   taps_.clear();

@@ -70,6 +70,17 @@ ComponentType makeComponentType() {
   type.invoke = [](Component& c, std::string_view method) {
     return invokeMethod(static_cast<T&>(c), method);
   };
+  if constexpr (HasValues<T>) {
+    type.readValue = [](const Component& c, std::string_view name, Json& out) {
+      bool found = false;
+      forEachValue(static_cast<const T&>(c), [&](std::string_view listed, const auto& value) {
+        if (found || listed != name) return;
+        Codec<std::remove_cvref_t<decltype(value)>>::write(value, out);
+        found = true;
+      });
+      return found;
+    };
+  }
   if constexpr (HasFields<T>) {
     type.load = [](Component& c, const Json& json, ReadContext& ctx) {
       fromJson(json, static_cast<T&>(c), ctx);

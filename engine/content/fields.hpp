@@ -12,6 +12,11 @@
 //
 // A derived type appends to its base: std::tuple_cat(Base::fields(), std::tuple{...}), so base
 // members come first, as the save format wants.
+//
+// What a type works out while it runs (a health, a speed) is not authored; a type may list such
+// values once beside its fields, read through const getters, for tools to read by name:
+//
+//   static constexpr auto values() { return std::tuple{engine::value("health", &C::health)}; }
 #include <string>
 #include <string_view>
 #include <tuple>
@@ -78,6 +83,18 @@ constexpr Method<Owner> method(std::string_view name, void (Owner::*function)())
   return {name, function};
 }
 
+// A value read at run time through a const getter; never loaded, saved or copied.
+template <class Owner, class Result>
+struct Value {
+  std::string_view name;
+  Result (Owner::*getter)() const;
+};
+
+template <class Owner, class Result>
+constexpr Value<Owner, Result> value(std::string_view name, Result (Owner::*getter)() const) {
+  return {name, getter};
+}
+
 template <class T>
 concept HasFields = requires {
   T::fields();
@@ -87,6 +104,18 @@ template <class T>
 concept HasMethods = requires {
   T::methods();
 };
+
+template <class T>
+concept HasValues = requires {
+  T::values();
+};
+
+// Calls visit(name, value) for every listed value, in list order.
+template <class T, class Visit>
+requires HasValues<T>
+void forEachValue(const T& object, Visit&& visit) {
+  std::apply([&](const auto&... v) { (visit(v.name, (object.*(v.getter))()), ...); }, T::values());
+}
 
 // Calls visit(field, member) for every listed field, in list order.
 template <class T, class Visit>

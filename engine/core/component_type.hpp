@@ -29,6 +29,8 @@ struct ComponentType {
   void (*load)(Component&, const Json&, ReadContext&) = nullptr;
   void (*save)(const Component&, Json&) = nullptr;
   bool (*readField)(const Component&, std::string_view field, Json& out) = nullptr;
+  // A listed run-time value (see engine::value), for tools; null without a value list.
+  bool (*readValue)(const Component&, std::string_view value, Json& out) = nullptr;
   void (*copy)(const Component& from, Component& to, const RemapTable&) = nullptr;
   void (*inject)(Component&, const Container&) = nullptr;
   bool (*invoke)(Component&, std::string_view method) = nullptr;

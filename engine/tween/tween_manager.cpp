@@ -99,6 +99,17 @@ bool TweenManager::completed(TweenHandle handle) const {
   return r != nullptr && r->state == State::completed;
 }
 
+bool TweenManager::shaking(const Object& target) const {
+  for (const Entry& entry : order_) {
+    const TweenRecord& r = records_[entry.index];
+    if (r.generation == entry.generation && r.state == State::playing && r.oscillates &&
+        r.oscillation.kind == Oscillation::Kind::shake && r.target.get() == &target) {
+      return true;
+    }
+  }
+  return false;
+}
+
 void TweenManager::tweens(World& world) {
   const Time& time = world.time();
   const float scaled = time.deltaTime();

@@ -105,6 +105,9 @@ class TweenManager : public WorldSystem {
   bool playing(TweenHandle handle) const;    // waiting out its delay or moving
   bool completed(TweenHandle handle) const;  // kept after completion
   std::size_t liveCount() const { return live_; }
+  // Whether a shake made on `target` is waiting out its delay or moving (tools ask whether the
+  // camera shakes).
+  bool shaking(const Object& target) const;
 
   // Seeds of shakes made from now on derive from this one.
   void setShakeSeed(std::uint32_t seed) {

@@ -65,6 +65,18 @@ class PlayerAttack : public BaseUnitComponent::Attack {
                                      engine::field("_slashEffect", &C::_slashEffect),
                                      engine::field("_criticalDamage", &C::_criticalDamage)});
   }
+  // What the attack works out while the game runs, read by name (scenarios).
+  static constexpr auto values() {
+    using C = PlayerAttack;
+    return std::tuple{engine::value("damage", &C::damage),
+                      engine::value("isAttack", &C::isAttack),
+                      engine::value("attackName", &C::attackName),
+                      engine::value("speedAttackSwordAnim", &C::speedAttackSwordAnim),
+                      engine::value("speedAttackAxeAnim", &C::speedAttackAxeAnim),
+                      engine::value("speedAttackPickAnim", &C::speedAttackPickAnim),
+                      engine::value("lifeOnHit", &C::lifeOnHit),
+                      engine::value("isBoost", &C::isBoost)};
+  }
 
  protected:
   void onCreate() override;

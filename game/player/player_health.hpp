@@ -67,6 +67,17 @@ class PlayerHealth : public BaseUnitComponent::Health {
                                      engine::field("_outfitComponents", &C::_outfitComponents),
                                      engine::field("_healingCampEffect", &C::_healingCampEffect)});
   }
+  // What the health works out while the game runs, read by name (scenarios).
+  static constexpr auto values() {
+    using C = PlayerHealth;
+    return std::tuple{engine::value("health", &C::health),
+                      engine::value("maxHealth", &C::maxHealth),
+                      engine::value("protection", &C::protection),
+                      engine::value("vampirism", &C::vampirism),
+                      engine::value("regeneration", &C::regeneration),
+                      engine::value("isLifing", &C::isLifing),
+                      engine::value("isImmortality", &C::isImmortality)};
+  }
 
  protected:
   void onCreate() override;

@@ -44,6 +44,16 @@ class PlayerMove : public BaseUnitComponent::Move {
                                      engine::field("_playerComponent", &C::_playerComponent),
                                      engine::field("_gravity", &C::_gravity)});
   }
+  // What the movement works out while the game runs, read by name (scenarios).
+  static constexpr auto values() {
+    using C = PlayerMove;
+    return std::tuple{engine::value("speedForward", &C::speedForward),
+                      engine::value("speedBackward", &C::speedBackward),
+                      engine::value("speedRotate", &C::speedRotate),
+                      engine::value("speedRotateToTarget", &C::speedRotateToTarget),
+                      engine::value("isMoving", &C::isMoving),
+                      engine::value("isBoost", &C::isBoost)};
+  }
 
  protected:
   void onCreate() override;
