@@ -15,6 +15,10 @@ class DebrisDetect : public BaseUnitComponent::Detection {
     return std::tuple{engine::field("_derbisMain", &DebrisDetect::_derbisMain)};
   }
 
+ protected:
+  // Touching any build site's box ends the flight; only a box of the piece's kind counts it.
+  void onTriggerEnter(engine::Collider& other) override;
+
  private:
   engine::Ref<DebrisMain> _derbisMain;
 };

@@ -40,7 +40,7 @@ void LevelManager::Init() {
   });
   if (isClearData) {
     for (const auto& location : _locationMains) {
-      if (location) SaveDataManagar::Clear(location->locationName);
+      if (location) SaveDataManagar::Clear(location->locationName());
     }
   }
   // A count is never below 0, whatever the file said.
@@ -73,7 +73,7 @@ void LevelManager::TakeLocation(LocationMain* locationMain) {
 
 bool LevelManager::CheckLocation(const std::string& locationName) const {
   for (const auto& open : _openLocations) {
-    if (open && open->locationName == locationName) return true;
+    if (open && open->locationName() == locationName) return true;
   }
   return false;
 }

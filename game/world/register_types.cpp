@@ -1,10 +1,16 @@
 #include "game/world/register_types.hpp"
 
 #include "engine/content/type_registry.hpp"
+#include "game/economy/rare_crystal_main.hpp"
 #include "game/world/fog_manager.hpp"
 #include "game/world/location_animation_event.hpp"
+#include "game/world/location_close.hpp"
 #include "game/world/location_config_so.hpp"
+#include "game/world/location_detect.hpp"
+#include "game/world/location_gui.hpp"
 #include "game/world/location_main.hpp"
+#include "game/world/location_visual.hpp"
+#include "game/world/portal_main.hpp"
 
 void RegisterWorldTypes(engine::TypeRegistry& types) {
   types.record<LocationConfigSO>();
@@ -12,4 +18,9 @@ void RegisterWorldTypes(engine::TypeRegistry& types) {
   types.component<FogManager>();
   types.component<LocationMain>();
   types.component<LocationAnimationEvent>();
+  types.component<LocationDetect>();
+  types.component<LocationClose>();
+  types.component<LocationGUI>();
+  types.component<LocationVisual>();
+  types.component<PortalMain>();
 }

@@ -52,17 +52,28 @@ class ContentRun {
     }
   }
 
+  // Test types join the game's before the folder is loaded.
+  engine::TypeRegistry& types() { return types_; }
+
   // Loads the folder and runs world "W" through its first frame.
-  ::testing::AssertionResult start(float firstFrame) {
+  ::testing::AssertionResult start(float firstFrame, engine::Services services = {}) {
     library_ = std::make_unique<engine::ContentLibrary>(types_);
     if (!library_->load(root_ / "content")) {
       return ::testing::AssertionFailure() << problems();
     }
     source_ = std::make_unique<island::ContentWorldSource>(*library_);
-    runtime_ = std::make_unique<engine::Runtime>(*source_, engine::Services{});
+    runtime_ = std::make_unique<engine::Runtime>(*source_, services);
     runtime_->loadWorld("W");
     runtime_->frame(firstFrame);
     return ::testing::AssertionSuccess();
+  }
+
+  // A new run of world "W" from the content already loaded, as a relaunch of the app finds it.
+  void restart(float firstFrame, engine::Services services = {}) {
+    runtime_.reset();
+    runtime_ = std::make_unique<engine::Runtime>(*source_, services);
+    runtime_->loadWorld("W");
+    runtime_->frame(firstFrame);
   }
 
   engine::Runtime& runtime() { return *runtime_; }
