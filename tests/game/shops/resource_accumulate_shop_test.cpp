@@ -317,6 +317,28 @@ TEST_F(AccumulateShopTest, ANewBuildingBeforeTheTutorialShowsItsWholePileStill) 
             std::vector<std::string>{"OnTutorAccumulate (2,13,-9) there accumulateTree"});
 }
 
+TEST_F(AccumulateShopTest, ItsRecordLoadsWholeAndTheIconComesFromTheConfiguration) {
+  const std::string record =
+      R"({"typeofState":0,"accumulateResourceData":{"typeofObject":0,"typeofWeapon":1,)"
+      R"("resourceName":"wood","icon":"Spr_Wood"},"level":2,"maxLevel":3,"price":150,)"
+      R"("resourceCount":4,"isTradesman":true,"isCameraMoveToShop":true,"maxPerMin":7,)"
+      R"("improvePerMin":2,"maxPerMax":30,"improvePerMax":10,"isActive":true,)"
+      R"("isTutorTree":true,"isTutorCrystal":false})";
+  writeSave("Shop_Accumulated_wood0", record);
+  ASSERT_TRUE(start());
+  frames(2);
+  EXPECT_EQ(main()->data().accumulateResourceData.icon,
+            main()->resourceAccumulateConfigSO()->currencyPrice->data().icon);
+  EXPECT_EQ(main()->data().level, 2u);
+  EXPECT_TRUE(ResourceAccumulateShopMain::IsTutorTree);
+  // Saved again and read again on a relaunch, the file is never set aside.
+  logic()->SetResourceCount(9);
+  ASSERT_TRUE(start());
+  frames(2);
+  EXPECT_FALSE(setAside("Shop_Accumulated_wood0"));
+  EXPECT_NE(main()->data().accumulateResourceData.icon, nullptr);
+}
+
 TEST_F(AccumulateShopTest, APileWithoutPiecesAndABarWithoutLengthShowNothing) {
   standing(true);
   ASSERT_TRUE(start());

@@ -335,6 +335,10 @@ class ShopWorldTest : public ::testing::Test {
   void writeContent(const std::string& relative, const std::string& text) {
     run_.write(relative, text);
   }
+  // Whether a file of the key was set aside as not read whole.
+  bool setAside(const std::string& key) {
+    return std::filesystem::exists(run_.root() / "data" / "SaveData" / (key + ".json.corrupt-1"));
+  }
   void writeSave(const std::string& key, const std::string& text) {
     run_.write("data/SaveData/" + key + ".json", text);
   }
