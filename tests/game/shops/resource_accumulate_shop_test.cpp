@@ -361,4 +361,38 @@ TEST_F(AccumulateShopTest, APileWithoutPiecesAndABarWithoutLengthShowNothing) {
   EXPECT_FLOAT_EQ(fill->fillAmount(), 0.0f);
 }
 
+// The shipped Miner: the crystal kind under its own key, price and panel.
+TEST_F(ShopWorldTest, TheMinerIsRaisedForCrystalsAndMakesThem) {
+  author(R"({"name": "Miner", "template": "T_ShopMiner"})");
+  ASSERT_TRUE(start());
+  frames(4);
+  auto* miner = find<ResourceAccumulateShopMain>("Miner");
+  EXPECT_EQ(miner->saveDataKey(), "Shop_Accumulated_crystal0");
+  EXPECT_EQ(
+      SaveDataManagar::Load<NeedResourceComponent::Data>("needResource_Shop_Accumulated_crystal0")
+          .boxAmount,
+      (std::vector<int>{30, 20}));
+  const auto* config = miner->resourceAccumulateConfigSO();
+  inventory()->AddResource(config->needInResources[0].resourceConfigSO->data(), 30);
+  inventory()->AddResource(config->needInResources[1].resourceConfigSO->data(), 20);
+  placeHero({0.0f, 0.0f, -2.1f});
+  seconds(8.0f);
+  EXPECT_EQ(miner->typeState(), TypeState::idle);
+  miner->TradesmanInPlace();
+  EventManager::OnActiveSelfShopUI.raise(TypeShop::accumulateCrystal, true);
+  EXPECT_TRUE(miner->isActive());
+  EXPECT_EQ(find<engine::Text>("Canvas/Mine/Content/Window/Header")->text(), "Crystal mine lvl 1");
+  // Before its tutorial it stands full with its 18 crystals; after it, it makes 3 every 30 s.
+  auto* logic = find<ResourceAccumulateShop>("Miner/Logic");
+  EXPECT_EQ(logic->resourceCount(), 18u);
+  ResourceAccumulateShopMain::IsTutorCrystal = true;
+  find<ShopGUIParent>("Canvas/Mine")->ExitBtn();
+  logic->SetResourceCount(0);
+  placeHero({40.0f, 0.0f, 40.0f});
+  frames(2);
+  logic->OnState(TypeState::idle);
+  seconds(30.5f);
+  EXPECT_EQ(logic->resourceCount(), 3u);
+}
+
 }  // namespace

@@ -255,10 +255,11 @@ class ShopWorldTest : public ::testing::Test {
       run_.copyAuthored(folder, [](const std::string& name) {
         return name.starts_with("T_Deb") || name.starts_with("T_Box") ||
                name == "T_UIResourceRow.json" || name == "T_ShopSawyer.json" ||
-               name == "T_UIShopAccTree.json" || name == "T_UIAccInfo.json" ||
+               name == "T_ShopMiner.json" || name == "T_UIShopAccTree.json" ||
+               name == "T_UIShopAccCrystal.json" || name == "T_UIAccInfo.json" ||
                name.starts_with("Deb_") || name.starts_with("Mat_") || name.starts_with("Res_") ||
-               name == "Shop_AccTree.json" || name == "Trd_Default.json" ||
-               name == "UIRow_Default.json";
+               name == "Shop_AccTree.json" || name == "Shop_AccCrystal.json" ||
+               name == "Trd_Default.json" || name == "UIRow_Default.json";
       });
     }
     run_.write("content/config/Shop_Test.json", R"({"type": "shop_test_support::TestShopConfigSO",
@@ -282,7 +283,7 @@ class ShopWorldTest : public ::testing::Test {
         {"name": "Installer", "components": [{"type": "FirstMonoInstaller"}]},
         {"name": "TimeManager", "components": [{"type": "TimeManager"}]},
         {"name": "Inventory", "components": [{"type": "GameResourceManager", "fields": {
-          "resourceConfigSOs": ["Res_Coin", "Res_Wood"]}}]}]},
+          "resourceConfigSOs": ["Res_Coin", "Res_Wood", "Res_Crystal"]}}]}]},
       {"name": "Ground", "position": [0, -0.5, 0], "components": [
         {"type": "engine::BoxCollider", "fields": {"size": [60, 1, 60]}},
         {"type": "engine::NavMeshSource", "fields": {"size": [60, 1, 60]}}]},)" +
@@ -290,6 +291,7 @@ class ShopWorldTest : public ::testing::Test {
       {"name": "Navigation", "components": [{"type": "engine::NavMeshSurface"}]},
       {"name": "Canvas", "components": [{"type": "engine::Canvas"}, {"type": "engine::RectTransform"}],
        "children": [{"name": "Sawmill", "template": "T_UIShopAccTree"},
+         {"name": "Mine", "template": "T_UIShopAccCrystal"},
          {"name": "Smithy", "components": [{"type": "engine::RectTransform"},
            {"type": "ShopGUIParent", "fields": {"typeShop": 5,
              "headerTxt": "Canvas/Smithy/Content/Header"}}],
