@@ -209,7 +209,7 @@ struct UpgradeCase {
 const UpgradeCase kUpgrades[] = {
     {"ExactlyThePrice", 100, 1, 2, 150, 0, "Sawmill lvl 2", "Upgrade to lvl 3", "7>9", "30>40"},
     {"OneShort", 99, 1, 1, 100, 99, "Sawmill lvl 1", "Upgrade to lvl 2", "5>7", "20>30"},
-    {"UpToTheCap", 300, 3, 3, 200, 50, "Sawmill lvl 3", "Upgrade to lvl 4", "9>11", "40>50"},
+    {"UpToTheCap", 500, 3, 3, 200, 250, "Sawmill lvl 3", "Upgrade to lvl 4", "9>11", "40>50"},
 };
 
 class AccumulateUpgradeTest : public AccumulateShopTest,
