@@ -197,6 +197,37 @@ TEST_F(ShopFamilyTest, AShopWithoutModelsOrTradesmanStillTakesItsArrival) {
   EXPECT_FALSE(shop()->isActive());
 }
 
+TEST_F(ShopFamilyTest, TheSiteIsPaidFasterTheLongerTheHeroStaysAndFromScratchWhenHeComesBack) {
+  author(TestShop(0));
+  ASSERT_TRUE(start());
+  frames(4);
+  const GameResource::Data& wood =
+      shop()->shopConfigSO()->needInResources[0].resourceConfigSO->data();
+  inventory()->AddResource(wood, 3);
+  auto* detect = find<ShopComponent::Detection>("Shop/Detect");
+  placeHero(kAtShop);
+  // A portion once more than 0.1 s at the pace has gathered: the third frame of 0.05 s.
+  frames(2);
+  EXPECT_EQ(inventory()->resourceCount("wood"), 3);
+  frames(1);
+  EXPECT_EQ(inventory()->resourceCount("wood"), 2);
+  EXPECT_FLOAT_EQ(detect->increaseCountValue(), 1.0125f);
+  // At 1.0125 two frames are enough.
+  frames(2);
+  EXPECT_EQ(inventory()->resourceCount("wood"), 1);
+  placeHero({40.0f, 0.0f, 40.0f});
+  frames(1);
+  EXPECT_FLOAT_EQ(detect->increaseCountValue(), 1.0f);
+  EXPECT_EQ(inventory()->resourceCount("wood"), 1);
+  // The hero's death stops the payment while he still stands there.
+  placeHero(kAtShop);
+  frames(1);
+  EventManager::OnPlayerDied.raise();
+  const int left = inventory()->resourceCount("wood");
+  frames(10);
+  EXPECT_EQ(inventory()->resourceCount("wood"), left);
+}
+
 // The panel opens after the hero has stood still at a working shop for more than half a second.
 struct StandCase {
   const char* name;
