@@ -2,6 +2,7 @@
 
 #include "engine/content/type_registry.hpp"
 #include "game/economy/rare_crystal_main.hpp"
+#include "game/shops/shop_component_main.hpp"
 #include "game/world/fog_manager.hpp"
 #include "game/world/location_animation_event.hpp"
 #include "game/world/location_close.hpp"
@@ -11,9 +12,15 @@
 #include "game/world/location_main.hpp"
 #include "game/world/location_visual.hpp"
 #include "game/world/portal_main.hpp"
+#include "game/world/tradesman_animation_event.hpp"
+#include "game/world/tradesman_config_so.hpp"
+#include "game/world/tradesman_detect.hpp"
+#include "game/world/tradesman_main.hpp"
+#include "game/world/tradesman_move.hpp"
 
 void RegisterWorldTypes(engine::TypeRegistry& types) {
   types.record<LocationConfigSO>();
+  types.record<TradesmanConfigSO>();
 
   types.component<FogManager>();
   types.component<LocationMain>();
@@ -23,4 +30,8 @@ void RegisterWorldTypes(engine::TypeRegistry& types) {
   types.component<LocationGUI>();
   types.component<LocationVisual>();
   types.component<PortalMain>();
+  types.component<TradesmanMain>();
+  types.component<TradesmanMove>();
+  types.component<TradesmanDetect>();
+  types.component<TradesmanAnimationEvent>();
 }

@@ -1,5 +1,5 @@
 #pragma once
-// The world types content may name: locations and fog.
+// The world types content may name: locations, fog and the tradesmen.
 namespace engine {
 class TypeRegistry;
 }
