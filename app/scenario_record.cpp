@@ -1,4 +1,5 @@
 #include "app/scenario_record.hpp"
+#include "app/json_member.hpp"
 
 #include <algorithm>
 #include <cmath>
@@ -38,13 +39,8 @@ const LineKind* kindOfLine(const std::string& t) {
   return nullptr;
 }
 
-const engine::Json* member(const engine::Json& json, const char* name) {
-  auto it = json.find(name);
-  return it == json.end() ? nullptr : &*it;
-}
-
 std::string stringMember(const engine::Json& json, const char* name) {
-  const engine::Json* found = member(json, name);
+  const engine::Json* found = memberOf(json, name);
   return found != nullptr && found->is_string() ? found->get<std::string>() : std::string();
 }
 
@@ -89,7 +85,7 @@ engine::Json ScenarioRecord::wantedOf(const engine::Json& expectation) {
   engine::Json wanted = engine::Json::object();
   for (const char* name : {kind->contentMember, kind->flagMember}) {
     if (name == nullptr) continue;
-    if (const engine::Json* asked = member(expectation, name)) wanted[name] = *asked;
+    if (const engine::Json* asked = memberOf(expectation, name)) wanted[name] = *asked;
   }
   return wanted;
 }
@@ -97,7 +93,7 @@ engine::Json ScenarioRecord::wantedOf(const engine::Json& expectation) {
 void ScenarioRecord::watch(const engine::Json& expectation) {
   if (!expectation.is_object()) return;
   if (stringMember(expectation, "expect") == "sequence") {
-    const engine::Json* steps = member(expectation, "of");
+    const engine::Json* steps = memberOf(expectation, "of");
     if (steps == nullptr || !steps->is_array()) return;
     const bool known = std::any_of(sequences_.begin(), sequences_.end(),
                                    [&](const Sequence& s) { return s.expectation == expectation; });

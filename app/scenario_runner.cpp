@@ -6,6 +6,7 @@
 #include <sstream>
 
 #include "app/content_for_run.hpp"
+#include "app/json_member.hpp"
 #include "app/scenario_actions.hpp"
 #include "app/scenario_expectations.hpp"
 #include "app/trace_file.hpp"
@@ -15,11 +16,6 @@
 namespace island {
 
 namespace {
-
-const engine::Json* member(const engine::Json& json, const char* name) {
-  auto it = json.find(name);
-  return it == json.end() ? nullptr : &*it;
-}
 
 std::string kindOf(const engine::Json& step, const char* member) {
   auto it = step.find(member);
@@ -32,7 +28,7 @@ std::string kindOf(const engine::Json& step, const char* member) {
 std::string unplayable(const engine::Json& step, const std::string& where) {
   if (!step.is_object()) return where + ": a step is an object";
   const engine::Json* expectation = step.contains("expect")  ? &step
-                                    : step.contains("until") ? member(step, "until")
+                                    : step.contains("until") ? memberOf(step, "until")
                                                              : nullptr;
   if (expectation != nullptr) {
     if (!expectation->is_object() || !expectation->contains("expect")) {
@@ -60,7 +56,7 @@ ScenarioRunner::ScenarioRunner(AppSettings settings, float dt, TraceWriter::Sink
 std::filesystem::path scenarioContentFolder(const engine::Json& scenario,
                                             const std::filesystem::path& folder,
                                             const std::filesystem::path& shipped) {
-  const engine::Json* content = scenario.is_object() ? member(scenario, "content") : nullptr;
+  const engine::Json* content = scenario.is_object() ? memberOf(scenario, "content") : nullptr;
   if (content == nullptr || !content->is_string()) return shipped;
   return folder / content->get<std::string>();
 }
@@ -68,18 +64,19 @@ std::filesystem::path scenarioContentFolder(const engine::Json& scenario,
 ScenarioResult ScenarioRunner::run(const engine::Json& scenario,
                                    const std::filesystem::path& folder) {
   ScenarioResult result;
-  const engine::Json* steps = scenario.is_object() ? member(scenario, "steps") : nullptr;
+  const engine::Json* steps = scenario.is_object() ? memberOf(scenario, "steps") : nullptr;
   if (steps == nullptr || !steps->is_array()) {
     result.failures.push_back("a scenario is an object with a \"steps\" array");
     return result;
   }
-  if (const engine::Json* content = member(scenario, "content"); content && !content->is_string()) {
+  if (const engine::Json* content = memberOf(scenario, "content");
+      content && !content->is_string()) {
     result.failures.push_back("\"content\" names a folder, relative to the scenario file");
   }
   std::vector<std::string> problems;
-  ContentOverrides overrides(member(scenario, "overrides"), problems);
+  ContentOverrides overrides(memberOf(scenario, "overrides"), problems);
   for (const std::string& problem : problems) result.failures.push_back(problem);
-  const engine::Json* fresh = member(scenario, "freshData");
+  const engine::Json* fresh = memberOf(scenario, "freshData");
   if (fresh != nullptr && !fresh->is_boolean()) {
     result.failures.push_back("\"freshData\" is true or false");
   }
@@ -97,7 +94,8 @@ ScenarioResult ScenarioRunner::run(const engine::Json& scenario,
   // The record keeps only what the expectations will ask, so it learns that first.
   for (const engine::Json& step : *steps) {
     if (step.contains("expect")) session_.record().watch(step);
-    if (const engine::Json* condition = member(step, "until")) session_.record().watch(*condition);
+    if (const engine::Json* condition = memberOf(step, "until"))
+      session_.record().watch(*condition);
   }
   if (fresh != nullptr && fresh->get<bool>()) {
     std::error_code ec;

@@ -16,7 +16,6 @@ namespace {
 constexpr int kMaxPathPolygons = 1024;
 constexpr int kMaxCorners = 256;
 constexpr int kSearchNodes = 4096;
-constexpr unsigned short kWalkFlag = 1;
 constexpr float kMatchAcross = 2.0f;  // metres around a point searched for its polygon
 
 struct FreeMesh {
@@ -87,7 +86,7 @@ std::unique_ptr<DetourNavigation> DetourNavigation::create(const NavMeshData& me
     error = "Detour could not make its query";
     return nullptr;
   }
-  d->filter.setIncludeFlags(kWalkFlag);
+  d->filter.setIncludeFlags(kNavWalkFlag);
   d->filter.setExcludeFlags(0);
   d->matchExtents[1] = settings.agentHeight;
   for (int i = 0; i < d->mesh->getMaxTiles(); ++i) {

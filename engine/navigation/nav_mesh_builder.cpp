@@ -19,7 +19,6 @@ namespace engine {
 namespace {
 
 constexpr int kVertsPerPolygon = 6;
-constexpr unsigned short kWalkFlag = 1;
 // Detour ids are 32 bits; at least 10 of them must stay for the salt.
 constexpr int kIdBits = 22;
 
@@ -215,7 +214,7 @@ bool buildTile(const Prepared& p, const NavMeshData& mesh, NavMeshTile& tile, Bu
     return false;
   }
   for (int i = 0; i < polygons->npolys; ++i) {
-    polygons->flags[i] = polygons->areas[i] == RC_WALKABLE_AREA ? kWalkFlag : 0;
+    polygons->flags[i] = polygons->areas[i] == RC_WALKABLE_AREA ? kNavWalkFlag : 0;
   }
 
   dtNavMeshCreateParams params{};

@@ -9,6 +9,9 @@
 
 namespace engine {
 
+// The polygon flag of walkable ground: the builder sets it and queries include it.
+inline constexpr unsigned short kNavWalkFlag = 1;
+
 // Cells along each side of a tile. Large enough that tile borders cost little, small enough to
 // keep each tile far below Detour's per-tile limits.
 inline constexpr int kNavTileCells = 128;

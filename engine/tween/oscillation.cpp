@@ -8,8 +8,6 @@
 namespace engine {
 namespace {
 
-constexpr float kPi = std::numbers::pi_v<float>;
-
 int swingCount(const Oscillation& o, float duration) {
   const float swings = std::round(static_cast<float>(o.vibrato) * duration);
   return swings < 2.0f ? 2 : static_cast<int>(std::min(swings, 100000.0f));
@@ -37,7 +35,7 @@ glm::vec3 shakeKey(const Oscillation& o, int key, int count) {
   // A random main direction; odd keys lean along it, even keys against it, each turned off that
   // line by up to `randomness` degrees about a random axis.
   const float z = 1.0f - 2.0f * noise01(o.seed, 0, 0);
-  const float around = 2.0f * kPi * noise01(o.seed, 0, 1);
+  const float around = 2.0f * std::numbers::pi_v<float> * noise01(o.seed, 0, 1);
   const float ring = std::sqrt(std::max(0.0f, 1.0f - z * z));
   glm::vec3 main{ring * std::cos(around), ring * std::sin(around), z};
   if (key % 2 == 0) main = -main;
@@ -46,8 +44,9 @@ glm::vec3 shakeKey(const Oscillation& o, int key, int count) {
   const glm::vec3 side1 = glm::normalize(glm::cross(main, helper));
   const glm::vec3 side2 = glm::cross(main, side1);
   const auto k = static_cast<std::uint32_t>(key);
-  const float stray = std::clamp(o.randomness, 0.0f, 180.0f) * kPi / 180.0f * noise01(o.seed, k, 0);
-  const float turn = 2.0f * kPi * noise01(o.seed, k, 1);
+  const float stray = std::clamp(o.randomness, 0.0f, 180.0f) * std::numbers::pi_v<float> / 180.0f *
+                      noise01(o.seed, k, 0);
+  const float turn = 2.0f * std::numbers::pi_v<float> * noise01(o.seed, k, 1);
   const glm::vec3 direction =
       main * std::cos(stray) + (side1 * std::cos(turn) + side2 * std::sin(turn)) * std::sin(stray);
 
@@ -69,7 +68,7 @@ glm::vec3 oscillationOffset(const Oscillation& o, float duration, float progress
   const int index = std::min(static_cast<int>(along), count - 1);
   const float within = along - static_cast<float>(index);
   // Cosine blend: each key is a turning point, so the motion slows into it rather than bouncing.
-  const float blend = 0.5f - 0.5f * std::cos(within * kPi);
+  const float blend = 0.5f - 0.5f * std::cos(within * std::numbers::pi_v<float>);
   const glm::vec3 from = key(o, index, count);
   const glm::vec3 to = key(o, index + 1, count);
   return from + (to - from) * blend;

@@ -16,8 +16,8 @@ namespace {
 
 using test_support::TestIsland;
 
-constexpr float kStep = 0.05f;
-constexpr float kMeshSlack = 0.3f;
+using test_support::kMeshSlack;
+using test_support::kStep;
 
 class KeptAgentTest : public test_support::RuntimeFixture {
  protected:

@@ -18,9 +18,8 @@ namespace {
 
 using test_support::TestIsland;
 
-constexpr float kStep = 0.05f;  // seconds per frame
-// Where a path may start or end off the exact point asked for: the mesh is voxelised.
-constexpr float kMeshSlack = 0.3f;
+using test_support::kMeshSlack;
+using test_support::kStep;
 
 class NavMeshAgentTest : public test_support::RuntimeFixture {
  protected:

@@ -12,6 +12,11 @@
 
 namespace engine::test_support {
 
+// The agents' tests step in frames of this length, and accept a path that starts or ends this far
+// off the point asked for, since the mesh is voxelised.
+inline constexpr float kStep = 0.05f;
+inline constexpr float kMeshSlack = 0.3f;
+
 struct TestIsland {
   // The wall stands across the middle of the main island: x in [-1, 1], z in [-8, 8].
   static constexpr float kWallHalfWidth = 1.0f;

@@ -9,7 +9,7 @@
 namespace engine {
 namespace {
 
-std::vector<std::string> namesIn(const std::filesystem::path& folder) {
+std::vector<std::string> listedNamesIn(const std::filesystem::path& folder) {
   std::vector<std::string> names;
   for (const auto& entry : std::filesystem::directory_iterator(folder)) {
     names.push_back(entry.path().filename().string());
@@ -28,7 +28,7 @@ TEST_F(AtomicFile, WritesAndReplacesWholeFilesLeavingNoTemporary) {
   ASSERT_TRUE(writeFileAtomically(target, "a much longer first text", error)) << error;
   ASSERT_TRUE(writeFileAtomically(target, "short", error)) << error;
   EXPECT_EQ(readFile(target), "short");
-  EXPECT_EQ(namesIn(temp.path()), std::vector<std::string>{"save.json"});
+  EXPECT_EQ(listedNamesIn(temp.path()), std::vector<std::string>{"save.json"});
 
   ASSERT_TRUE(writeFileAtomically(target, "", error)) << error;
   EXPECT_EQ(readFile(target), "");
@@ -40,7 +40,7 @@ TEST_F(AtomicFile, FailedWriteKeepsTheOldFileAndRemovesTheTemporary) {
   EXPECT_FALSE(writeFileAtomically(target, "new content", error, &halfway));
   EXPECT_FALSE(error.empty());
   EXPECT_EQ(readFile(target), "old");
-  EXPECT_EQ(namesIn(temp.path()), std::vector<std::string>{"save.json"});
+  EXPECT_EQ(listedNamesIn(temp.path()), std::vector<std::string>{"save.json"});
 
   const WriteFault roomForAll{100};
   EXPECT_TRUE(writeFileAtomically(target, "new content", error, &roomForAll));

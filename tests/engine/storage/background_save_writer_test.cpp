@@ -24,13 +24,7 @@ namespace {
 
 using ::testing::HasSubstr;
 
-std::set<std::string> namesIn(const std::filesystem::path& folder) {
-  std::set<std::string> names;
-  for (const auto& entry : std::filesystem::directory_iterator(folder)) {
-    names.insert(entry.path().filename().string());
-  }
-  return names;
-}
+using test_support::namesIn;
 
 // Stands between the writer and the files: notes each write as "key=text", then writes it. A
 // held disk stops the writer's thread at the start of a write until it is let go; a slow one

@@ -12,13 +12,7 @@
 namespace engine {
 namespace {
 
-std::set<std::string> namesIn(const std::filesystem::path& folder) {
-  std::set<std::string> names;
-  for (const auto& entry : std::filesystem::directory_iterator(folder)) {
-    names.insert(entry.path().filename().string());
-  }
-  return names;
-}
+using test_support::namesIn;
 
 class SaveFolderTest : public ::testing::Test {
  protected:

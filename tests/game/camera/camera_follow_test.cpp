@@ -11,11 +11,7 @@ namespace {
 using camera_test_support::CameraWorldTest;
 using camera_test_support::Placement;
 
-void expectNear(const glm::vec3& actual, const glm::vec3& expected, const std::string& label) {
-  EXPECT_NEAR(actual.x, expected.x, 1e-4f) << label;
-  EXPECT_NEAR(actual.y, expected.y, 1e-4f) << label;
-  EXPECT_NEAR(actual.z, expected.z, 1e-4f) << label;
-}
+using camera_test_support::expectNear;
 
 class CameraFollowTest : public CameraWorldTest {};
 

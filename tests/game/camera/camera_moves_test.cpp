@@ -19,11 +19,7 @@ using Lines = std::vector<std::string>;
 constexpr glm::vec3 kStart{0, 13, -9};
 constexpr glm::vec3 kSite{20, 13, -9};
 
-void expectNear(const glm::vec3& actual, const glm::vec3& expected, const std::string& label) {
-  EXPECT_NEAR(actual.x, expected.x, 1e-4f) << label;
-  EXPECT_NEAR(actual.y, expected.y, 1e-4f) << label;
-  EXPECT_NEAR(actual.z, expected.z, 1e-4f) << label;
-}
+using camera_test_support::expectNear;
 
 class CameraMovesTest : public CameraWorldTest {
  protected:

@@ -176,4 +176,12 @@ class CameraWorldTest : public ::testing::Test {
   std::optional<engine::Runtime> runtime_;
 };
 
+// A camera position or offset, to a tenth of a millimetre.
+inline void expectNear(const glm::vec3& actual, const glm::vec3& expected,
+                       const std::string& label) {
+  EXPECT_NEAR(actual.x, expected.x, 1e-4f) << label;
+  EXPECT_NEAR(actual.y, expected.y, 1e-4f) << label;
+  EXPECT_NEAR(actual.z, expected.z, 1e-4f) << label;
+}
+
 }  // namespace camera_test_support

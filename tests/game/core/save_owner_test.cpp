@@ -13,11 +13,11 @@
 
 namespace {
 
-struct Progress {
+struct OwnedProgress {
   int levelNumber = 0;
 
   static constexpr auto fields() {
-    return std::tuple{engine::field("levelNumber", &Progress::levelNumber)};
+    return std::tuple{engine::field("levelNumber", &OwnedProgress::levelNumber)};
   }
 };
 
@@ -56,11 +56,11 @@ TEST(LoadOrSeedTest, ClearsLoadsOrSeedsAsTheSwitchAndTheFileSay) {
     }
     SaveDataManagar::UseDataPath(temp.path() / "data");
     bool seeded = false;
-    const Progress started = LoadOrSeed<Progress>(
+    const OwnedProgress started = LoadOrSeed<OwnedProgress>(
         "Progress", c.clearData,
         [&] {
           seeded = true;
-          return Progress{7};
+          return OwnedProgress{7};
         },
         c.seedSave);
     EXPECT_EQ(started.levelNumber, c.started);

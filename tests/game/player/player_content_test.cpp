@@ -24,7 +24,7 @@ namespace {
 
 namespace fs = std::filesystem;
 
-const fs::path kContent = ISLAND_CONTENT_DIR;
+const fs::path kShippedContent = ISLAND_CONTENT_DIR;
 
 const char* const kRecords[] = {
     "Player",         "PlayerTutorial", "Boost_Power",      "Out_Sword",       "Out_Axe",
@@ -43,11 +43,11 @@ class PlayerContentTest : public ::testing::Test {
     fs::create_directories(folder_ / "config");
     fs::create_directories(folder_ / "templates");
     for (const char* id : kRecords) {
-      fs::copy_file(kContent / "config" / (std::string(id) + ".json"),
+      fs::copy_file(kShippedContent / "config" / (std::string(id) + ".json"),
                     folder_ / "config" / (std::string(id) + ".json"));
     }
     for (const char* name : kTemplates) {
-      fs::copy_file(kContent / "templates" / (std::string(name) + ".json"),
+      fs::copy_file(kShippedContent / "templates" / (std::string(name) + ".json"),
                     folder_ / "templates" / (std::string(name) + ".json"));
     }
     types_.record<UIImproveConfigSO>();

@@ -42,7 +42,7 @@ const TargetPlan kTree{"wood", TypeObject::resource, TypeWeapon::axe, 2.0f};
 const TargetPlan kRock{"gold", TypeObject::resource, TypeWeapon::pick, 3.0f};
 const TargetPlan kEnemy{"enemy", TypeObject::enemy, TypeWeapon::sword, 3.0f};
 
-struct TargetCase {
+struct HarvestTargetCase {
   const char* label;
   std::vector<TargetPlan> targets;
   int deadTarget;             // -1: all alive
@@ -50,10 +50,11 @@ struct TargetCase {
   std::vector<float> damage;  // per target after one swing, critical bonus aside
 };
 
-class HarvestTargetTest : public HarvestTest, public ::testing::WithParamInterface<TargetCase> {};
+class HarvestTargetTest : public HarvestTest,
+                          public ::testing::WithParamInterface<HarvestTargetCase> {};
 
 TEST_P(HarvestTargetTest, SwingsTheToolTheChosenGroupNeeds) {
-  const TargetCase& c = GetParam();
+  const HarvestTargetCase& c = GetParam();
   startHarvest(c.targets);
   if (c.deadTarget >= 0)
     targets[static_cast<std::size_t>(c.deadTarget)].main->setTypeState(TypeState::die);
@@ -88,20 +89,21 @@ TEST_P(HarvestTargetTest, SwingsTheToolTheChosenGroupNeeds) {
 INSTANTIATE_TEST_SUITE_P(
     Targets, HarvestTargetTest,
     ::testing::Values(
-        TargetCase{"LivingEnemyBeforeTree", {kTree, kEnemy}, -1, "Sword", {0.0f, 10.0f}},
-        TargetCase{"DeadEnemyIsNeverAttacked", {kTree, kEnemy}, 1, "Axe", {5.0f, 0.0f}},
-        TargetCase{"LastLivingUnitChoosesTheGroup", {kTree, kRock}, -1, "Pick", {0.0f, 5.0f}},
-        TargetCase{"DeadLastUnitDoesNotChoose", {kTree, kRock}, 1, "Axe", {5.0f, 0.0f}},
-        TargetCase{"BehindTheHeroIsOutOfTheCone",
-                   {{"wood", TypeObject::resource, TypeWeapon::axe, -2.0f}},
-                   -1,
-                   nullptr,
-                   {0.0f}},
-        TargetCase{"BesideTheConeEdge",
-                   {{"wood", TypeObject::resource, TypeWeapon::axe, 1.0f, 2.0f}},
-                   -1,
-                   nullptr,
-                   {0.0f}}),
+        HarvestTargetCase{"LivingEnemyBeforeTree", {kTree, kEnemy}, -1, "Sword", {0.0f, 10.0f}},
+        HarvestTargetCase{"DeadEnemyIsNeverAttacked", {kTree, kEnemy}, 1, "Axe", {5.0f, 0.0f}},
+        HarvestTargetCase{
+            "LastLivingUnitChoosesTheGroup", {kTree, kRock}, -1, "Pick", {0.0f, 5.0f}},
+        HarvestTargetCase{"DeadLastUnitDoesNotChoose", {kTree, kRock}, 1, "Axe", {5.0f, 0.0f}},
+        HarvestTargetCase{"BehindTheHeroIsOutOfTheCone",
+                          {{"wood", TypeObject::resource, TypeWeapon::axe, -2.0f}},
+                          -1,
+                          nullptr,
+                          {0.0f}},
+        HarvestTargetCase{"BesideTheConeEdge",
+                          {{"wood", TypeObject::resource, TypeWeapon::axe, 1.0f, 2.0f}},
+                          -1,
+                          nullptr,
+                          {0.0f}}),
     [](const auto& info) { return std::string(info.param.label); });
 
 class HarvestLifeOnHitTest : public HarvestTest, public ::testing::WithParamInterface<unsigned> {};

@@ -11,7 +11,6 @@
 namespace {
 
 using hero_health_support::HeroHealthWorldTest;
-using hero_health_support::HeroSetup;
 using hero_health_support::ShownText;
 
 // Counts what the hub says about the hero.
