@@ -10,7 +10,9 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <set>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include <glm/vec3.hpp>
@@ -204,6 +206,15 @@ bool addCopies(island::GameApp& app, int sets) {
   return true;
 }
 
+// Every site (locations' and shops') and how many distinct records they save under: equal when
+// no copy shares a record with another site.
+std::pair<std::size_t, std::size_t> sitesAndKeys(engine::World& world) {
+  std::set<std::string> keys;
+  const auto sites = world.findAll<NeedResourceComponent::NeedResource>();
+  for (NeedResourceComponent::NeedResource* site : sites) keys.insert(site->saveKey());
+  return {sites.size(), keys.size()};
+}
+
 int owed(const NeedResourceComponent::NeedResource& site) {
   int total = 0;
   for (const int amount : site.data().boxAmount) total += amount;
@@ -309,6 +320,9 @@ void BM_BuildingFrame(benchmark::State& state) {
   state.counters["shop_cycles"] = production.cycles();
   state.counters["shop_stock"] = production.stock() / iterations;
   state.counters["locations"] = static_cast<double>(world.findAll<LocationMain>().size());
+  const auto [sites, siteKeys] = sitesAndKeys(world);
+  state.counters["sites"] = static_cast<double>(sites);
+  state.counters["site_keys"] = static_cast<double>(siteKeys);
   state.counters["chain_frames"] = chainFrames;
   state.counters["warm_frames"] = warmFrames;
 }
