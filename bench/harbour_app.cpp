@@ -15,9 +15,10 @@ island::AppSettings openWorldSettings(const std::filesystem::path& dataFolder) {
 
 }  // namespace
 
-HarbourApp::HarbourApp(const char* dataFolderPrefix)
+HarbourApp::HarbourApp(const char* dataFolderPrefix, const SaveWriting& writeSaves)
     : dataFolder_(dataFolderPrefix), app_(openWorldSettings(dataFolder_.path())) {
   if (!app_.loadContent()) return;
+  if (writeSaves) writeSaves(app_, engine::SaveFolder(app_.saveFolder()));
   app_.start();
   app_.runFrames(kOpeningFrames, kFrame);
   started_ = true;
