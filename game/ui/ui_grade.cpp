@@ -1,6 +1,5 @@
 #include "game/ui/ui_grade.hpp"
 
-
 #include "engine/core/entity.hpp"
 #include "engine/core/world.hpp"
 #include "engine/tween/tween_manager.hpp"
