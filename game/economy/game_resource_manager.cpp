@@ -5,6 +5,7 @@
 #include "engine/content/ref_codec.hpp"
 #include "game/core/event_manager.hpp"
 #include "game/core/save_owner.hpp"
+#include "game/core/saved_icon_id.hpp"
 
 // Every save owner obeys the level manager's clear-data switch, and the tutorial's first need is
 // a location's record: the two places the inventory reaches up.
@@ -12,12 +13,6 @@
 #include "game/world/location_config_so.hpp"
 
 namespace {
-
-// The icon's record id as a resource's file holds it (or null). A save cannot resolve it, and
-// nothing reads it back; it is read only so that a load can tell the file was understood whole.
-struct SavedIconId {
-  engine::Json id;
-};
 
 // Only the count is taken from a resource's file: the name and icon come from the configuration.
 struct SavedResource {
@@ -31,25 +26,6 @@ struct SavedResource {
                       engine::field("amount", &SavedResource::amount)};
   }
 };
-
-}  // namespace
-
-namespace engine {
-template <>
-struct Codec<SavedIconId> {
-  static void write(const SavedIconId& value, Json& json) { json = value.id; }
-  static bool read(const Json& json, SavedIconId& value, ReadContext& context) {
-    if (!json.is_string() && !json.is_null()) {
-      codec_detail::reportMismatch(context, "record id or null", json);
-      return false;
-    }
-    value.id = json;
-    return true;
-  }
-};
-}  // namespace engine
-
-namespace {
 
 int reduced(int count, int amount, bool all) {
   return all ? 0 : std::max(count - amount, 0);

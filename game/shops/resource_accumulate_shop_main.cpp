@@ -3,6 +3,7 @@
 #include "engine/content/ref_codec.hpp"
 #include "game/core/save_data_managar.hpp"
 #include "game/core/save_owner.hpp"
+#include "game/core/saved_icon_id.hpp"
 #include "game/shops/resource_accumulate_shop_gui.hpp"
 #include "game/shops/resource_accumulate_shop_improve.hpp"
 
@@ -10,13 +11,6 @@
 #include "game/level/level_manager.hpp"
 
 namespace {
-
-// A save cannot resolve a record id, so the currency's icon is read as the id the file holds, only
-// so that a load can tell the file was understood whole; the icon itself comes from the
-// configuration.
-struct SavedIconId {
-  engine::Json id;
-};
 
 struct SavedResource {
   TypeObject typeofObject = TypeObject::resource;
@@ -70,21 +64,6 @@ SavedData ToSaved(const ResourceAccumulateShopMain::Data& data) {
 }
 
 }  // namespace
-
-namespace engine {
-template <>
-struct Codec<SavedIconId> {
-  static void write(const SavedIconId& value, Json& json) { json = value.id; }
-  static bool read(const Json& json, SavedIconId& value, ReadContext& context) {
-    if (!json.is_string() && !json.is_null()) {
-      codec_detail::reportMismatch(context, "record id or null", json);
-      return false;
-    }
-    value.id = json;
-    return true;
-  }
-};
-}  // namespace engine
 
 ResourceAccumulateShopMain::Data ResourceAccumulateShopMain::FreshData() const {
   Data fresh;
