@@ -4,6 +4,7 @@
 #include "engine/core/time.hpp"
 #include "game/core/event_manager.hpp"
 #include "game/economy/need_resource.hpp"
+#include "game/economy/payment_pace.hpp"
 #include "game/shops/shop_component_main.hpp"
 
 // A shop's site pays while the hero's own detection volume is inside.
@@ -49,12 +50,9 @@ void Detection::onStart() {
 
 void Detection::update() {
   if (!isDetect()) return;
-  _countTime += time().deltaTime() * _increaseCountValue;
-  if (_countTime > _intervalCount) {
+  if (PaymentStepDue(_countTime, _intervalCount, _increaseCountValue, time().deltaTime())) {
     // The site ignores the call once the shop stands, so the loop runs on harmlessly.
     if (_needResource) _needResource->RemoveResource();
-    _countTime = 0.0f;
-    _increaseCountValue += _increaseCountValue / 80.0f;
   }
 }
 

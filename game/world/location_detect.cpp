@@ -4,6 +4,7 @@
 #include "engine/core/time.hpp"
 #include "game/core/event_manager.hpp"
 #include "game/economy/need_resource.hpp"
+#include "game/economy/payment_pace.hpp"
 #include "game/world/location_main.hpp"
 
 // The site pays while the hero's own detection volume is inside.
@@ -46,11 +47,8 @@ void LocationDetect::update() {
 }
 
 void LocationDetect::TakeResource() {
-  _countTime += time().deltaTime() * _increaseCountValue;
-  if (_countTime > _intervalCount) {
+  if (PaymentStepDue(_countTime, _intervalCount, _increaseCountValue, time().deltaTime())) {
     if (_needResource) _needResource->RemoveResource();
-    _countTime = 0.0f;
-    _increaseCountValue += _increaseCountValue / 80.0f;
   }
 }
 
