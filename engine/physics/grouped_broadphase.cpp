@@ -6,6 +6,13 @@ namespace {
 // How far a leaf's bounds reach past the collider's, so a walker or a slowly turning collider
 // keeps its place in the tree for a few steps.
 constexpr btScalar kLooseMargin = 0.25f;
+// How many moves like the last one a leaf's bounds reach ahead, so a flying piece is put back
+// into its tree every few steps rather than on every one.
+constexpr btScalar kStepsAhead = 4.0f;
+
+btVector3 centreOf(const btVector3& min, const btVector3& max) {
+  return (min + max) * btScalar(0.5);
+}
 }  // namespace
 
 void GroupedBroadphase::insert(Entry& entry, int group, const btVector3& min, const btVector3& max,
@@ -14,6 +21,7 @@ void GroupedBroadphase::insert(Entry& entry, int group, const btVector3& min, co
   volume.Expand(btVector3(kLooseMargin, kLooseMargin, kLooseMargin));
   entry.leaf = tree(group).insert(volume, data);
   entry.group = group;
+  entry.settledCentre = centreOf(min, max);
   const int count = ++counts_[static_cast<std::size_t>(group)];
   // Room for every member to move in one step, made here rather than in a step.
   std::vector<Entry*>& list = pending(group);
@@ -48,7 +56,12 @@ void GroupedBroadphase::settle(int group) {
   btDbvt& groupTree = tree(group);
   for (Entry* entry : list) {
     btDbvtVolume volume = btDbvtVolume::FromMM(entry->pendingMin, entry->pendingMax);
-    groupTree.update(entry->leaf, volume, kLooseMargin);
+    if (!entry->leaf->volume.Contain(volume)) {
+      const btVector3 centre = centreOf(entry->pendingMin, entry->pendingMax);
+      const btVector3 ahead = (centre - entry->settledCentre) * kStepsAhead;
+      groupTree.update(entry->leaf, volume, ahead, kLooseMargin);
+    }
+    entry->settledCentre = centreOf(entry->pendingMin, entry->pendingMax);
     entry->pendingIndex = -1;
   }
   list.clear();
@@ -84,6 +97,7 @@ bool GroupedBroadphase::unpark(Entry& entry, int group, const btVector3& min,
   btDbvtVolume volume = btDbvtVolume::FromMM(min, max);
   volume.Expand(btVector3(kLooseMargin, kLooseMargin, kLooseMargin));
   tree(group).update(entry.leaf, volume);
+  entry.settledCentre = centreOf(min, max);
   ++counts_[static_cast<std::size_t>(group)];
   entry.parked = false;
   return true;

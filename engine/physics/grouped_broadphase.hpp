@@ -4,8 +4,9 @@
 // query only the trees of the layers it asks for. Colliders on layers that interact with nothing
 // present never cost the step anything.
 //
-// Leaves hold loose bounds (grown by a margin), so a collider that moves a little stays in place
-// in its tree; callers test their own tight bounds. A move is only noted: a group's tree takes
+// Leaves hold loose bounds (grown by a margin, and stretched ahead along the way a collider
+// travels), so a collider that moves a little, or flies on steadily, stays in place in its tree
+// for a few steps; callers test their own tight bounds. A move is only noted: a group's tree takes
 // its pending moves when something next searches it, so colliders nothing asks about cost no
 // tree work however often they move. Nothing here allocates once the trees, the lists of pending
 // moves and the traversal stacks have grown.
@@ -31,6 +32,8 @@ class GroupedBroadphase {
     // Bounds of a move the tree has not taken yet, and the entry's place in its group's list.
     btVector3 pendingMin{0, 0, 0};
     btVector3 pendingMax{0, 0, 0};
+    // Centre of the bounds the tree last took, to tell how fast the collider travels.
+    btVector3 settledCentre{0, 0, 0};
     int pendingIndex = -1;
     bool parked = false;  // still in its tree, but out of every search
   };
