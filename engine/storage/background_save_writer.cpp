@@ -41,7 +41,13 @@ bool BackgroundSaveWriter::write(const SaveFile& file, std::string_view text) {
   std::lock_guard lock(mutex_);
   // Room to spare in each of the file's two buffers, so that a record that grows a little (a
   // count gaining a digit) does not make them grow again one after the other.
-  if (entry.waiting.capacity() < text.size()) entry.waiting.reserve(2 * text.size());
+  if (entry.waiting.capacity() < text.size()) {
+    entry.waiting.reserve(2 * text.size());
+    // The other buffer is the waiting one after the writer's next swap: grown now too, so that
+    // a record saved once in a while does not grow it on its second save, mid-game. The writer
+    // only touches it while this entry is its current one.
+    if (current_ != &entry) entry.writing.reserve(2 * text.size());
+  }
   entry.waiting.assign(text);
   ++counts_.taken;
   if (!entry.queued) {
