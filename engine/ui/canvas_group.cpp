@@ -10,19 +10,19 @@ void CanvasGroup::setAlpha(float alpha) {
   const float clamped = !(alpha > 0.0f) ? 0.0f : (alpha > 1.0f ? 1.0f : alpha);
   if (clamped == alpha_) return;
   alpha_ = clamped;
-  requestLayoutOf(*this);
+  requestGroupUpdateOf(*this);
 }
 
 void CanvasGroup::setInteractable(bool interactable) {
   if (interactable_ == interactable) return;
   interactable_ = interactable;
-  requestLayoutOf(*this);
+  requestGroupUpdateOf(*this);
 }
 
 void CanvasGroup::setBlocksRaycasts(bool blocks) {
   if (blocksRaycasts_ == blocks) return;
   blocksRaycasts_ = blocks;
-  requestLayoutOf(*this);
+  requestGroupUpdateOf(*this);
 }
 
 void CanvasGroup::onEnable() {

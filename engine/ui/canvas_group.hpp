@@ -1,7 +1,8 @@
 #pragma once
 // A transparency group: fades, disables or lets the pointer through a whole subtree at once.
-// Nested groups multiply their alphas and AND their flags. A change of the group, and its going
-// live or not, has the next layout pass place its element's subtree again.
+// Nested groups multiply their alphas and AND their flags. A change of the group has the next
+// layout pass work out the subtree's group state again; its going live or not places the
+// subtree again.
 #include <tuple>
 
 #include "engine/content/fields.hpp"

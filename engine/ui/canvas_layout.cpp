@@ -27,6 +27,8 @@ std::size_t CanvasLayout::run(Canvas& canvas, glm::vec2 screen) {
   RectTransform* rootRect = canvas.entity().getComponent<RectTransform>();
   if (canvas.layoutStale_ || (rootRect != nullptr && rootRect->layoutWanted_)) {
     pass.everything(canvas, rootRect, screen);
+  } else if (rootRect != nullptr && rootRect->groupWanted_) {
+    pass.rootGroups(canvas, *rootRect);
   } else if (canvas.childWantsLayout_ || (rootRect != nullptr && rootRect->childWantsLayout_)) {
     pass.asked(canvas.entity(), canvas.rootFrame_);
   }
@@ -68,6 +70,7 @@ void CanvasLayout::everything(Canvas& canvas, RectTransform* rootRect, glm::vec2
     store(*rootRect, frame.size, frame.origin, frame.scale, frame, frame.group.alpha);
     show(rootRect->selectable(), frame.group.interactable);
     rootRect->layoutWanted_ = false;
+    rootRect->groupWanted_ = false;
     rootRect->seenChanges_ = root.transform().changeCount();
     // A screen-space root is placed by the pass, which puts back whatever moved it.
     rootRect->movesMatter_ = canvas.screenSpace();
@@ -94,6 +97,8 @@ void CanvasLayout::asked(const Entity& parent, const LayoutFrame& frame) {
     if (rect == nullptr) continue;
     if (rect->layoutWanted_) {
       element(*rect, frame);
+    } else if (rect->groupWanted_) {
+      groups(*rect, frame);
     } else if (rect->childWantsLayout_) {
       // Nothing this element works from changed, so what it handed down last time holds.
       rect->childWantsLayout_ = false;
@@ -137,6 +142,7 @@ void CanvasLayout::element(RectTransform& rect, const LayoutFrame& parent) {
   store(rect, size, frame.origin, frame.scale, parent, frame.group.alpha);
   show(rect.selectable(), frame.group.interactable);
   rect.layoutWanted_ = false;
+  rect.groupWanted_ = false;
   rect.childWantsLayout_ = false;
   rect.movesMatter_ = true;
   // After this pass's own writes, so that they do not count as a change next time.
@@ -144,6 +150,42 @@ void CanvasLayout::element(RectTransform& rect, const LayoutFrame& parent) {
   rect.childFrame_ = frame;
   ++placed_;
   children(rect.entity(), frame);
+}
+
+void CanvasLayout::rootGroups(Canvas& canvas, RectTransform& rootRect) {
+  canvas.rootFrame_.group = groupStateOf(canvas.entity());
+  rootRect.childFrame_.group = canvas.rootFrame_.group;
+  rootRect.groupAlpha_ = canvas.rootFrame_.group.alpha;
+  show(rootRect.selectable(), canvas.rootFrame_.group.interactable);
+  rootRect.groupWanted_ = false;
+  rootRect.childWantsLayout_ = false;
+  groupsBelow(canvas.entity(), rootRect.childFrame_);
+}
+
+void CanvasLayout::groups(RectTransform& rect, const LayoutFrame& parent) {
+  // What element() works out for the groups, and nothing else: the places stay.
+  const GroupState group = parent.group.under(rect.group());
+  rect.childFrame_.group = group;
+  rect.groupAlpha_ = group.alpha;
+  show(rect.selectable(), group.interactable);
+  rect.groupWanted_ = false;
+  rect.childWantsLayout_ = false;
+  groupsBelow(rect.entity(), rect.childFrame_);
+}
+
+void CanvasLayout::groupsBelow(const Entity& parent, const LayoutFrame& frame) {
+  for (const Transform* child : parent.transform().children()) {
+    Entity& entity = child->entity();
+    if (!entity.activeInHierarchy()) continue;
+    auto* rect = entity.getComponent<RectTransform>();
+    if (rect == nullptr) continue;
+    // Whatever below asked for a placement gets it, from the frame with the new groups.
+    if (rect->layoutWanted_) {
+      element(*rect, frame);
+    } else {
+      groups(*rect, frame);
+    }
+  }
 }
 
 void CanvasLayout::store(RectTransform& rect, glm::vec2 size, glm::vec2 origin, glm::vec2 scale,

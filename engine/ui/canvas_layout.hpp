@@ -6,7 +6,8 @@
 // A pass does only what changed since the last one: the whole canvas when the canvas itself was
 // asked to (first pass, new screen, new settings, its root element changed), otherwise the
 // elements that asked, each with everything under it, walking down to them from the root past
-// the siblings that did not.
+// the siblings that did not. Elements whose groups changed (a fade) only get their group state
+// worked out again, with everything under them; nothing is placed for them.
 #include <cstddef>
 #include <glm/vec2.hpp>
 
@@ -31,6 +32,11 @@ class CanvasLayout {
   // Only the elements under `parent` that asked, or that have some below that did.
   void asked(const Entity& parent, const LayoutFrame& frame);
   void element(RectTransform& rect, const LayoutFrame& parent);
+  // The group state of the root, or of `rect`, and of everything under it; what asked for a
+  // placement below is placed.
+  void rootGroups(Canvas& canvas, RectTransform& rootRect);
+  void groups(RectTransform& rect, const LayoutFrame& parent);
+  void groupsBelow(const Entity& parent, const LayoutFrame& frame);
   static void store(RectTransform& rect, glm::vec2 size, glm::vec2 origin, glm::vec2 scale,
                     const LayoutFrame& parent, float alpha);
   static void show(Selectable* selectable, bool groupsInteractable);

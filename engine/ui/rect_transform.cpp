@@ -57,6 +57,15 @@ void RectTransform::setSizeDelta(glm::vec2 size) {
 
 void RectTransform::requestLayout() {
   layoutWanted_ = true;
+  markAncestors();
+}
+
+void RectTransform::requestGroupUpdate() {
+  groupWanted_ = true;
+  markAncestors();
+}
+
+void RectTransform::markAncestors() {
   // Every element up to the canvas learns that something below it waits, so that the pass walks
   // down to it and past nothing else. Always to the top: a walk stopped at an element already
   // marked could stop inside a subtree the last pass skipped while it was inactive.
@@ -80,6 +89,16 @@ void RectTransform::onEnable() {
 void RectTransform::onDisable() {
   // Never make the system while the world is being torn down.
   if (auto* system = world().findSystem<CanvasSystem>()) system->unfollow(*this);
+}
+
+void requestGroupUpdateOf(const Component& part) {
+  if (!part.created()) return;
+  const Entity& entity = part.entity();
+  if (auto* rect = entity.getComponent<RectTransform>()) {
+    rect->requestGroupUpdate();
+  } else if (auto* canvas = entity.getComponent<Canvas>()) {
+    canvas->requestLayout();
+  }
 }
 
 void requestLayoutOf(const Component& part) {

@@ -66,6 +66,9 @@ class RectTransform : public Component {
 
   // Has the next layout pass place this element and everything under it again.
   void requestLayout();
+  // Has the next layout pass work out again only what the groups add up to (alpha, whether
+  // buttons can be used) for this element and everything under it: a fade moves nothing.
+  void requestGroupUpdate();
 
   // Results of the last layout pass.
   bool laidOut() const { return placed_; }
@@ -119,6 +122,8 @@ class RectTransform : public Component {
     std::size_t scanned = 0;  // the entity's component count when they were looked up
   };
   const Parts& parts() const;
+  // Tells every element up to the canvas that something below it waits for the next pass.
+  void markAncestors();
 
   glm::vec2 anchorMin_{0.5f};
   glm::vec2 anchorMax_{0.5f};
@@ -136,7 +141,8 @@ class RectTransform : public Component {
   mutable Parts parts_;
 
   bool layoutWanted_ = true;       // this element and its subtree are to be placed
-  bool childWantsLayout_ = false;  // some element below is
+  bool groupWanted_ = false;       // only their groups' state is to be worked out again
+  bool childWantsLayout_ = false;  // some element below wants either
   std::uint32_t seenChanges_ = 0;  // the transform's change count as the layout last saw it
   // Whether moving the transform changes the layout: not for the root of a world-space canvas,
   // whose placement (a label turned to the camera every frame) only places the plane.
@@ -149,5 +155,7 @@ class RectTransform : public Component {
 // Asks for a layout of the element that `part` sits on (without one, of the canvas there). A part
 // not created yet needs none: its element is laid out anyway when it goes live.
 void requestLayoutOf(const Component& part);
+// The same for a change of what the groups there add up to.
+void requestGroupUpdateOf(const Component& part);
 
 }  // namespace engine

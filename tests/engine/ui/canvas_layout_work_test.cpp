@@ -24,6 +24,7 @@ void buildHud(World& world) {
   label.transform().setLocalPosition({5, 2, 7});
   label.addComponent<Canvas>().setRenderMode(CanvasRenderMode::world);
   label.addComponent<RectTransform>().setSizeDelta({2, 0.5f});
+  label.addComponent<CanvasGroup>();
   addElement(label, "Bar", {{0, 0}, {1, 1}, {0, 0.5f}, {0, 0}, {}});
 
   Entity& hud = addCanvas(world, "Hud");
@@ -101,7 +102,16 @@ const WorkCase kWork[] = {
        t.component<RectTransform>("Hud/Row0").setSizeDelta({500, 100});
      },
      3},
-    {"a group faded", [](const Hud& t) { t.component<CanvasGroup>("Hud/Row0").setAlpha(0.5f); }, 3},
+    {"a group faded: its alphas change, nothing is placed",
+     [](const Hud& t) { t.component<CanvasGroup>("Hud/Row0").setAlpha(0.5f); }, 0},
+    {"a group faded while an icon in it moved: the icon only",
+     [](const Hud& t) {
+       t.component<CanvasGroup>("Hud/Row0").setAlpha(0.5f);
+       t.entity("Hud/Row0/Icon0").transform().setLocalPosition({5, 5, 0});
+     },
+     1},
+    {"a label's own group faded",
+     [](const Hud& t) { t.component<CanvasGroup>("Label").setAlpha(0.5f); }, 0},
     {"a new sprite", [](const Hud& t) { t.component<Image>("Hud/Row1/Icon1").setSprite("coin"); },
      1},
     {"a row shown", [](const Hud& t) { t.entity("Hud/Row2").setActive(true); }, 2},
@@ -160,6 +170,31 @@ TEST_F(LayoutWork, APartialPassPlacesLikeAFullOne) {
   const Rect icon = rectOf("Hud/Row1/Icon1");
   EXPECT_EQ(icon.min, glm::vec2(60, 1690));
   EXPECT_EQ(icon.max, glm::vec2(140, 1770));
+}
+
+// A fade reaches the whole subtree's alphas and buttons without placing anything, on a canvas's
+// root as on an element, and in the frame of the fade.
+TEST_F(LayoutWork, AFadeReachesEveryAlphaBelowItAtOnce) {
+  component<CanvasGroup>("Label").setAlpha(0.25f);
+  component<CanvasGroup>("Hud/Row0").setAlpha(0.5f);
+  component<CanvasGroup>("Hud/Row0").setInteractable(false);
+  entity("Hud/Row0/Icon0").transform().setLocalPosition({30, 0, 0});
+  frames(1);
+  EXPECT_EQ(component<RectTransform>("Label").groupAlpha(), 0.25f);
+  EXPECT_EQ(component<RectTransform>("Label/Bar").groupAlpha(), 0.25f);
+  EXPECT_EQ(component<RectTransform>("Hud/Row0").groupAlpha(), 0.5f);
+  EXPECT_EQ(component<RectTransform>("Hud/Row0/Label0").groupAlpha(), 0.5f);
+  EXPECT_EQ(component<RectTransform>("Hud/Row0/Icon0").groupAlpha(), 0.5f) << "moved and faded";
+  EXPECT_EQ(rectOf("Hud/Row0/Icon0").min.x, 50.0f) << "the row's left edge is at 20";
+  EXPECT_EQ(component<RectTransform>("Hud/Row1").groupAlpha(), 1.0f) << "outside the group";
+
+  // Back to opaque: the frame handed down holds the new state, so a later placement below keeps it.
+  component<CanvasGroup>("Hud/Row0").setAlpha(1.0f);
+  frames(1);
+  component<RectTransform>("Hud/Row0/Label0").setSizeDelta({-50, 0});
+  frames(1);
+  EXPECT_EQ(component<RectTransform>("Hud/Row0/Label0").groupAlpha(), 1.0f);
+  EXPECT_EQ(component<RectTransform>("Hud/Row0/Icon0").groupAlpha(), 1.0f);
 }
 
 // A canvas inside another is laid out as part of it; moved out to the world's root it is a
