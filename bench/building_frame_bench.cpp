@@ -49,11 +49,11 @@ constexpr glm::vec3 kSiteCopyStep{0.0f, 0.0f, -45.0f};
 struct ShopKind {
   const char* templateName;
   const char* configId;
-  const char* siteResources;  // the site's box names, as its record lists them
+  const char* siteResources;  // the site's record: box names and what is left, all paid
 };
 constexpr ShopKind kShopKinds[] = {
-    {"T_ShopSawyer", "Shop_AccTree", R"(["wood","coin"])"},
-    {"T_ShopMiner", "Shop_AccCrystal", R"(["crystal","coin"])"},
+    {"T_ShopSawyer", "Shop_AccTree", R"({"boxNames":["wood"],"boxAmount":[0]})"},
+    {"T_ShopMiner", "Shop_AccCrystal", R"({"boxNames":["crystal"],"boxAmount":[0]})"},
 };
 
 constexpr const char* kSiteTemplate = "T_LocCastle";
@@ -128,7 +128,7 @@ HarbourApp::SaveWriting buildingRecords(int sets, bool& written) {
         const std::string key = shopKey(*config, copy);
         write(key, workingShop(*config));
         write(std::string(NeedResourceComponent::NeedResource::kSaveKeyPrefix) + key,
-              std::string(R"({"boxNames":)") + kind.siteResources + R"(,"boxAmount":[0,0]})");
+              kind.siteResources);
       }
     }
   };
