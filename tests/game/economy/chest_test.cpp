@@ -35,25 +35,33 @@ class ChestTest : public TreasureWorldTest {
   }
 };
 
-// The reward comes from the chest's record: its resource's name and icon, and the amount.
+// The reward comes from the chest's record: its resource's name and icon, and the amount; each
+// chest puffs into view where it stands.
 TEST_F(ChestTest, TheRewardIsTheRecordsResourceAndAmount) {
+  const struct {
+    const char* chest;
+    const char* resource;
+    int amount;
+  } cases[] = {{"Open", "coin", 20}, {"Cove", "gold", 10}, {"Castle", "crystal", 30}};
   ASSERT_TRUE(start());
-  visit("Open/Detect");
-  const std::vector<Chest::Data> rewards = chests.take();
-  ASSERT_EQ(rewards.size(), 1u);
-  EXPECT_EQ(rewards[0].resourseName, "coin");
-  EXPECT_EQ(rewards[0].resourceAmount, 20);
-  ASSERT_NE(rewards[0].icon, nullptr);
-  EXPECT_EQ(rewards[0].icon, chestAt("Open")->data().icon);
-  EXPECT_EQ(chestAt("Open")->data().resourseName, "coin");
-  // Each chest puffs into view where it stands.
-  std::size_t puffs = 0;
-  for (Particle* p : shown(TypeParticle::disappearance)) {
-    const glm::vec3 at = p->transform().position();
-    puffs += glm::distance(at, chestAt("Open")->transform().position()) < 1e-4f ||
-             glm::distance(at, chestAt("Guarded")->transform().position()) < 1e-4f;
+  const std::vector<Particle*> puffs = shown(TypeParticle::disappearance);
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.chest);
+    ChestMain* chest = chestAt(c.chest);
+    visit((std::string(c.chest) + "/Detect").c_str());
+    const std::vector<Chest::Data> rewards = chests.take();
+    ASSERT_EQ(rewards.size(), 1u);
+    EXPECT_EQ(rewards[0].resourseName, c.resource);
+    EXPECT_EQ(rewards[0].resourceAmount, c.amount);
+    ASSERT_NE(rewards[0].icon, nullptr);
+    EXPECT_EQ(rewards[0].icon, chest->chestConfigSO()->resourceConfig->data().icon);
+    EXPECT_EQ(chest->data().resourseName, c.resource) << "kept for the window";
+    std::size_t puffed = 0;
+    for (Particle* p : puffs) {
+      puffed += glm::distance(p->transform().position(), chest->transform().position()) < 1e-4f;
+    }
+    EXPECT_EQ(puffed, 1u);
   }
-  EXPECT_EQ(puffs, 2u);
 }
 
 // What a contact does, step by step through the guard's life. An unguarded chest opens once and

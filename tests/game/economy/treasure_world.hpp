@@ -1,9 +1,9 @@
 #pragma once
 // A world "W" with the purse (coins, gold and the four crystal colours), the rare crystal and
 // particle pools as authored, the hero's detection volume standing aside, a location "L" that
-// lists two placed crystals, a crystal placed without a location, a guard and two chests from
-// the authored templates' shape: one guarded, one not. A test walks the hero into a thing and out
-// again; a journal keeps the chests' announcements.
+// lists two placed crystals, a crystal placed without a location, a guard, two chests of the
+// authored templates' shape (one guarded, one not) and two unguarded copies of authored chests. A
+// test walks the hero into a thing and out again; a journal keeps the chests' announcements.
 #include <gtest/gtest.h>
 
 #include <string>
@@ -181,7 +181,9 @@ class TreasureWorldTest : public ::testing::Test {
       {"name": "Guard", "position": [20, 0, 0], "components": [
         {"type": "unit_test_support::TestMain"}], "children": [{"name": "Model"}]},
       )" + chest("Guarded", R"("Guard")", "[20, 0, 5]") +
-                                     ",\n      " + chest("Open", "null", "[30, 0, 5]") + "]}");
+                                     ",\n      " + chest("Open", "null", "[30, 0, 5]") + R"(,
+      {"name": "Cove", "template": "T_ChestCove", "position": [40, 0, 5]},
+      {"name": "Castle", "template": "T_ChestCastle", "position": [50, 0, 5]}]})");
   }
 
   unit_test_support::QuietLog quiet_;
