@@ -25,14 +25,11 @@ void RareCrystalMain::StartInit() {
   GameResourceComponent::Main::StartInit();
 }
 
-LocationMain* RareCrystalMain::locationComponent() const {
-  return _locationComponent.get();
-}
-
 void RareCrystalMain::UpdateJumpToTarget(const glm::vec3& jumpPointTarget) {
   jumpPointTarget_ = jumpPointTarget;
-  if (auto* move = GetComponentFromItem<RareCrystalMove>())
+  if (auto* move = GetComponentFromItem<RareCrystalMove>()) {
     move->UpdateJumpToTarget(jumpPointTarget);
+  }
 }
 
 void RareCrystalMain::Die() {
@@ -42,8 +39,9 @@ void RareCrystalMain::Die() {
     }
   }
   if (LocationMain* location = _locationComponent.get()) location->UpdateList(this, nullptr);
-  if (_gameResourceManager != nullptr)
+  if (_gameResourceManager != nullptr) {
     _gameResourceManager->AddRareCrystal(data.typeofRareCrystal, 1);
+  }
   if (_poolManager != nullptr && _poolManager->poolGameResource() != nullptr) {
     _poolManager->poolGameResource()->PutRareCrystal(this);
   }

@@ -19,7 +19,6 @@ class PoolManager;
 class RareCrystalMain : public GameResourceComponent::Main {
  public:
   const RareCrystalConfigSO* rareCrystalConfigSO() const { return rareCrystalConfigSO_; }
-  LocationMain* locationComponent() const;
   GameResource::RareCristal::Data data;
 
   // Called by the pool when it hands the crystal out; the jump itself is the move's.
