@@ -7,10 +7,11 @@
 namespace engine {
 
 namespace {
-constexpr std::string_view kEntityKeys[] = {"name",  "template",   "active",
-                                            "layer", "position",   "rotation",
-                                            "scale", "components", "children"};
+constexpr std::string_view kEntityKeys[] = {"name",     "template", "active", "layer",
+                                            "position", "rotation", "scale",  "components",
+                                            "children", "overrides"};
 constexpr std::string_view kComponentKeys[] = {"type", "enabled", "fields"};
+constexpr std::string_view kOverrideKeys[] = {"entity", "type", "fields"};
 
 template <std::size_t N>
 bool known(std::string_view key, const std::string_view (&keys)[N]) {
@@ -50,7 +51,7 @@ Entity* EntityReader::read(const Json& json, World& world, Entity* parent,
     if (!known(key, kEntityKeys)) {
       problem(pointer + "/" + key,
               "unknown entity member; expected name, template, active, layer, "
-              "position, rotation, scale, components or children");
+              "position, rotation, scale, components, children or overrides");
     }
   }
   auto name = json.find("name");
@@ -99,6 +100,19 @@ Entity* EntityReader::read(const Json& json, World& world, Entity* parent,
     } else {
       for (std::size_t i = 0; i < list->size(); ++i) {
         readComponent((*list)[i], entity, pointer + "/components/" + std::to_string(i));
+      }
+    }
+  }
+  if (auto list = json.find("overrides"); list != json.end()) {
+    if (placed == nullptr) {
+      problem(pointer + "/overrides",
+              "only a placed copy of a template has overrides; author the fields on the "
+              "entity's own components");
+    } else if (!list->is_array()) {
+      problem(pointer + "/overrides", "expected an array of overrides");
+    } else {
+      for (std::size_t i = 0; i < list->size(); ++i) {
+        readOverride((*list)[i], *placed, pointer + "/overrides/" + std::to_string(i));
       }
     }
   }
@@ -151,6 +165,76 @@ void EntityReader::readComponent(const Json& json, Entity& entity, const std::st
     ReadContext context = contextAt(pointer + "/fields");
     type->load(component, *fields, context);
   }
+}
+
+void EntityReader::readOverride(const Json& json, Entity& copy, const std::string& pointer) {
+  if (!json.is_object()) {
+    problem(pointer, "an override must be an object with a \"type\" and \"fields\"");
+    return;
+  }
+  for (const auto& [key, value] : json.items()) {
+    if (!known(key, kOverrideKeys)) {
+      problem(pointer + "/" + key, "unknown override member; expected entity, type or fields");
+    }
+  }
+  Entity* target = &copy;
+  if (auto path = json.find("entity"); path != json.end()) {
+    if (!path->is_string()) {
+      problem(pointer + "/entity", "expected a path inside the copy, like \"Site/Box\"");
+      return;
+    }
+    target = childAt(copy, path->get<std::string>());
+    if (target == nullptr) {
+      problem(pointer + "/entity", "the copy has no entity at '" + path->get<std::string>() + "'");
+      return;
+    }
+  }
+  auto typeName = json.find("type");
+  if (typeName == json.end() || !typeName->is_string()) {
+    problem(pointer + "/type", "every override names the \"type\" of the component it changes");
+    return;
+  }
+  Component* component = nullptr;
+  for (const auto& c : target->components()) {
+    if (c->type().name == typeName->get<std::string>()) {
+      component = c.get();
+      break;
+    }
+  }
+  if (component == nullptr) {
+    problem(pointer + "/type", "'" + target->name() + "' of the copy has no " +
+                                   typeName->get<std::string>() + " to override");
+    return;
+  }
+  auto fields = json.find("fields");
+  if (fields == json.end() || !fields->is_object()) {
+    problem(pointer + "/fields", "expected the fields to override, as an object");
+    return;
+  }
+  if (component->type().load == nullptr) {
+    problem(pointer + "/fields", component->type().name + " has no authored fields");
+    return;
+  }
+  ReadContext context = contextAt(pointer + "/fields");
+  component->type().load(*component, *fields, context);
+}
+
+Entity* EntityReader::childAt(Entity& root, std::string_view path) {
+  Entity* at = &root;
+  while (at != nullptr && !path.empty()) {
+    const std::size_t slash = path.find('/');
+    const std::string_view name = path.substr(0, slash);
+    Entity* next = nullptr;
+    for (const Transform* child : at->transform().children()) {
+      if (child->entity().name() == name) {
+        next = &child->entity();
+        break;
+      }
+    }
+    at = next;
+    path = slash == std::string_view::npos ? std::string_view() : path.substr(slash + 1);
+  }
+  return at;
 }
 
 }  // namespace engine

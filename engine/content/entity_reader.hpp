@@ -1,7 +1,9 @@
 #pragma once
 // Reads authored entity trees into a world: names, active flags, layers, placement, components
 // with their fields, children. References met on the way are collected for a later resolve step.
-// A world entity may also be a placed copy of a template, given its own name and placement.
+// A world entity may also be a placed copy of a template, given its own name and placement, with
+// components and children added and, through "overrides", authored fields of the copy's
+// components changed (a chest placed beside the guard it waits for).
 #include <functional>
 #include <string>
 #include <string_view>
@@ -32,6 +34,9 @@ class EntityReader {
 
  private:
   void readComponent(const Json& json, Entity& entity, const std::string& pointer);
+  void readOverride(const Json& json, Entity& copy, const std::string& pointer);
+  // The entity at a path of child names below `root` ("" is the root); null when there is none.
+  static Entity* childAt(Entity& root, std::string_view path);
   void problem(const std::string& pointer, std::string message);
   ReadContext contextAt(const std::string& pointer);
 

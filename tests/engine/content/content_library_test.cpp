@@ -289,6 +289,27 @@ INSTANTIATE_TEST_SUITE_P(
         ProblemCase{"UnknownRecord", plus(kSlow, turretWorld(R"({"tuning": "medium"})")),
                     "worlds/w.json:/entities/0/components/0/fields/tuning: no record with id "
                     "'medium'"},
+        ProblemCase{"OverridesOnAnEntityThatIsNoCopy",
+                    {{"worlds/w.json", R"({"name": "W", "entities": [{"name": "A",
+                        "overrides": [{"type": "$TURRET", "fields": {"range": 1}}]}]})"}},
+                    "worlds/w.json:/entities/0/overrides: only a placed copy of a template"},
+        ProblemCase{"OverrideOfAnEntityTheCopyLacks",
+                    plus(kHarbour, {{"worlds/w.json", R"({"name": "W", "entities": [
+                        {"name": "G", "template": "T_Gun", "overrides": [{"entity": "Muzzle",
+                          "type": "$TURRET", "fields": {"range": 1}}]}]})"}}),
+                    "worlds/w.json:/entities/0/overrides/0/entity: the copy has no entity at "
+                    "'Muzzle'"},
+        ProblemCase{"OverrideOfAComponentTheEntityLacks",
+                    plus(kHarbour, {{"worlds/w.json", R"({"name": "W", "entities": [
+                        {"name": "G", "template": "T_Gun", "overrides": [{"entity": "Barrel",
+                          "type": "$TURRET", "fields": {"range": 1}}]}]})"}}),
+                    "worlds/w.json:/entities/0/overrides/0/type: 'Barrel' of the copy has no "
+                    "library_test::Turret to override"},
+        ProblemCase{"OverriddenFieldMisspelt",
+                    plus(kHarbour, {{"worlds/w.json", R"({"name": "W", "entities": [
+                        {"name": "G", "template": "T_Gun", "overrides": [
+                          {"type": "$TURRET", "fields": {"rnage": 1}}]}]})"}}),
+                    "worlds/w.json:/entities/0/overrides/0/fields/rnage: unknown member"},
         ProblemCase{"PlacedCopyOfAMissingTemplate",
                     {{"worlds/w.json",
                       R"({"name": "W", "entities": [{"name": "A", "template": "T_Nope"}]})"}},
@@ -462,6 +483,40 @@ TEST_F(ContentLibraryTest, PlacesTemplateCopiesUnderTheirOwnNameAndPlacement) {
   const Turret& watch = *world.findEntity("Watch")->getComponent<Turret>();
   EXPECT_EQ(watch.target, world.findEntity("Guns/West/Barrel"));
   EXPECT_EQ(watch.partner, east->getComponent<Turret>());
+}
+
+// A placed copy keeps what its template authored except the fields its overrides name, which
+// may point at entities of the file that places it; a copy placed inside another template is
+// reached by its path.
+TEST_F(ContentLibraryTest, OverridesChangeOnlyTheNamedFieldsOfACopy) {
+  write(plus(kHarbour, {{"templates/A_Fort.json", R"({"name": "A_Fort",
+                 "children": [{"name": "Keep", "template": "T_Gun"}]})"},
+                        {"worlds/yard.json", R"({"name": "Yard", "entities": [
+                 {"name": "West", "template": "T_Gun", "overrides": [
+                   {"type": "$TURRET", "fields": {"range": 7, "partner": "Tower"}}]},
+                 {"name": "Fort", "template": "A_Fort", "overrides": [
+                   {"entity": "Keep", "type": "$TURRET", "fields": {"patrol": ["Tower", "West"]}}]},
+                 {"name": "Tower", "components": [{"type": "$TURRET"}]}]})"}}));
+  ASSERT_TRUE(library.load(folder.path())) << problemList();
+  ASSERT_TRUE(library.checkWorlds()) << problemList();
+  World world(idle, "Yard");
+  ASSERT_TRUE(library.buildWorld("Yard", world));
+
+  const Turret& west = *world.findEntity("West")->getComponent<Turret>();
+  const Turret& tower = *world.findEntity("Tower")->getComponent<Turret>();
+  EXPECT_EQ(west.range, 7);
+  EXPECT_EQ(west.partner, &tower);
+  EXPECT_EQ(west.tuning, library.record<Tuning>("fast")) << "not named: as the template has it";
+  EXPECT_EQ(west.target, world.findEntity("West/Barrel")) << "still the copy's own barrel";
+  const Turret& keep = *world.findEntity("Fort/Keep")->getComponent<Turret>();
+  ASSERT_EQ(keep.patrol.size(), 2u);
+  EXPECT_EQ(keep.patrol[0], world.findEntity("Tower"));
+  EXPECT_EQ(keep.patrol[1], world.findEntity("West"));
+  EXPECT_EQ(keep.range, 4);
+  // The template itself is untouched: another copy has none of it.
+  World other(idle, "Yard");
+  ASSERT_TRUE(library.buildWorld("Yard", other));
+  EXPECT_EQ(library.templateRoot("T_Gun")->getComponent<Turret>()->range, 4);
 }
 
 }  // namespace
