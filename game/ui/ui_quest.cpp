@@ -25,8 +25,8 @@ void UIQuest::onEnable() {
   tweens.scaleTo(transform(), _baseScale, kAppearDuration).unscaled();
 }
 
-// A payment cut short by the card's deactivation does not come back; the record keeps the task
-// done, so the next event of its kind pays it again.
+// A payment cut short by the card's deactivation does not resume in this run; the saved record
+// still names the finished task, so after a restart the next event of its kind pays it.
 void UIQuest::onDisable() {
   world().system<engine::TweenManager>().killAll(transform());
   payment_ = {};
