@@ -10,6 +10,7 @@
 #include "game/level/register_types.hpp"
 #include "game/player/register_types.hpp"
 #include "game/pools/register_types.hpp"
+#include "game/quests/register_types.hpp"
 #include "game/shops/register_types.hpp"
 #include "game/ui/register_types.hpp"
 #include "game/world/register_types.hpp"
@@ -24,6 +25,7 @@ void RegisterGameTypes(engine::TypeRegistry& types) {
   RegisterEconomyTypes(types);
   RegisterShopTypes(types);
   RegisterEnemyTypes(types);
+  RegisterQuestTypes(types);
   RegisterPlayerTypes(types);
   RegisterUITypes(types);
   types.component<FirstMonoInstaller>();

@@ -9,6 +9,7 @@
 #include "game/ui/ui_improve_control.hpp"
 #include "game/ui/ui_look_at_camera.hpp"
 #include "game/ui/ui_player.hpp"
+#include "game/ui/ui_quest.hpp"
 #include "game/ui/ui_resource.hpp"
 #include "game/ui/ui_resource_config_so.hpp"
 #include "game/ui/ui_resource_control.hpp"
@@ -29,6 +30,7 @@ void RegisterUITypes(engine::TypeRegistry& types) {
   types.component<UIImprove>();
   types.component<UIGrade>();
   types.component<UIHelp>();
+  types.component<UIQuest>();
   types.component<ShadowWindow>();
   types.component<UISetting>();
   types.component<UILookAtCamera>();
