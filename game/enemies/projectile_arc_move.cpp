@@ -10,12 +10,15 @@ namespace {
 constexpr float kArrived = 1e-10f;  // squared distance
 }  // namespace
 
-void ProjectileArcMove::onEnable() {
-  if (_projectileComponent)
+// Subscribed for the projectile's whole life, as its attack is (see ProjectileAttack).
+void ProjectileArcMove::onCreate() {
+  ProjectileMove::onCreate();
+  if (_projectileComponent) {
     _projectileComponent->onState.subscribe(this, &ProjectileArcMove::OnState);
+  }
 }
 
-void ProjectileArcMove::onDisable() {
+void ProjectileArcMove::onDestroy() {
   if (_projectileComponent) {
     _projectileComponent->onState.unsubscribe(this, &ProjectileArcMove::OnState);
   }

@@ -20,8 +20,8 @@ class ProjectileArcMove : public ProjectileMove {
   int indexPath() const { return _indexPath; }
 
  protected:
-  void onEnable() override;
-  void onDisable() override;
+  void onCreate() override;
+  void onDestroy() override;
 
   // One frame of the flight: a step toward the current point, or on to the next one.
   void Fly(float deltaTime);

@@ -9,14 +9,11 @@ void ArrowMain::onCreate() {
   _arrowAttack = GetComponentFromItem<ArrowAttack>();
   _arrowDetect = GetComponentFromItem<ArrowDetect>();
   ProjectileMain::onCreate();
-}
-
-void ArrowMain::onEnable() {
-  ProjectileMain::onEnable();
+  // Subscribed for the arrow's whole life, as its attack is (see ProjectileAttack).
   if (_arrowDetect) _arrowDetect->onTargetDetect.subscribe(this, &ArrowMain::OnTargetDetect);
 }
 
-void ArrowMain::onDisable() {
+void ArrowMain::onDestroy() {
   if (_arrowDetect) _arrowDetect->onTargetDetect.unsubscribe(this, &ArrowMain::OnTargetDetect);
 }
 

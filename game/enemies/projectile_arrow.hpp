@@ -25,8 +25,7 @@ class ArrowMain : public ProjectileMain {
 
  protected:
   void onCreate() override;
-  void onEnable() override;
-  void onDisable() override;
+  void onDestroy() override;
 
   // The arrow sticks in the unit it touched.
   void OnTargetDetect(BaseUnitComponent::Main* unit);

@@ -28,8 +28,7 @@ class ProjectileAttack : public BaseUnitComponent::Attack {
 
  protected:
   void onCreate() override;
-  void onEnable() override;
-  void onDisable() override;
+  void onDestroy() override;
   // The damage comes from the shooter, never from the record.
   void onStart() override {}
 
