@@ -2,7 +2,14 @@
 // next shot of the kind reuses them as new.
 #include <gtest/gtest.h>
 
+#include <filesystem>
+#include <fstream>
+#include <functional>
+#include <set>
+#include <string>
 #include <vector>
+
+#include <nlohmann/json.hpp>
 
 #include "engine/core/entity.hpp"
 #include "projectile_world.hpp"
@@ -80,6 +87,46 @@ TEST(ProjectilePool, LoadLevelForgetsParkedShots) {
   ASSERT_NE(fresh, nullptr);
   EXPECT_NE(fresh, parked);
   EXPECT_EQ(fresh->typeProjectile(), TypeProjectile::knife);
+}
+
+// The open world's projectile pool holds one template of each kind, each carrying one projectile
+// main whose record names that kind: an archer of any kind finds his shot there.
+TEST(ProjectilePool, OpenWorldPoolHoldsEveryKindOnce) {
+  const std::filesystem::path content = ISLAND_CONTENT_DIR;
+  auto read = [](const std::filesystem::path& file) {
+    std::ifstream in(file);
+    return nlohmann::json::parse(in);
+  };
+  nlohmann::json templates;
+  std::function<void(const nlohmann::json&)> findPool = [&](const nlohmann::json& entity) {
+    for (const auto& component : entity.value("components", nlohmann::json::array())) {
+      if (component.value("type", "") == "PoolProjectile") {
+        templates = component["fields"]["_projectileTemplate"];
+      }
+    }
+    for (const auto& child : entity.value("children", nlohmann::json::array())) findPool(child);
+  };
+  const nlohmann::json world = read(content / "worlds" / "Island.json");
+  for (const auto& entity : world["entities"]) findPool(entity);
+  ASSERT_TRUE(templates.is_array());
+
+  std::multiset<int> kinds;
+  for (const auto& name : templates) {
+    const std::string id = name.get<std::string>().substr(1);  // "@T_Arrow"
+    SCOPED_TRACE(id);
+    int mains = 0;
+    const nlohmann::json shot = read(content / "templates" / (id + ".json"));
+    for (const auto& component : shot["components"]) {
+      const std::string type = component.value("type", "");
+      if (type.size() < 4 || type.compare(type.size() - 4, 4, "Main") != 0) continue;
+      ++mains;
+      const std::string record = component["fields"]["projectileConfigSO"].get<std::string>();
+      kinds.insert(
+          read(content / "config" / (record + ".json"))["fields"]["typeProjectile"].get<int>());
+    }
+    EXPECT_EQ(mains, 1);
+  }
+  EXPECT_EQ(kinds, (std::multiset<int>{0, 1, 2, 3, 4}));
 }
 
 }  // namespace projectile_pool_test
