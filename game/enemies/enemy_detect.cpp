@@ -21,7 +21,10 @@ void EnemyDetect::onDisable() {
   subscribedMain_ = nullptr;
 }
 
-// The hero can no longer target a dead enemy.
+// The hero can no longer target a dead enemy; a revived one he can, also when the collider does
+// not stand under the model that is hidden and shown again.
 void EnemyDetect::OnState(TypeState typeState) {
-  if (typeState == TypeState::die && _mainCollider) _mainCollider->setEnabled(false);
+  if (!_mainCollider) return;
+  if (typeState == TypeState::die) _mainCollider->setEnabled(false);
+  if (typeState == TypeState::revival) _mainCollider->setEnabled(true);
 }
