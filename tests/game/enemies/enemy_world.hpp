@@ -19,6 +19,11 @@
 #include "game/economy/debris_main.hpp"
 #include "game/economy/game_resource_manager.hpp"
 #include "game/economy/rare_crystal_main.hpp"
+#include "game/enemies/archer_animation_event.hpp"
+#include "game/enemies/archer_attack.hpp"
+#include "game/enemies/archer_main.hpp"
+#include "game/enemies/archer_roles.hpp"
+#include "game/enemies/projectile_main.hpp"
 #include "game/enemies/robber_animation_event.hpp"
 #include "game/enemies/robber_attack.hpp"
 #include "game/enemies/robber_component.hpp"
@@ -67,6 +72,25 @@ struct EnemyRecord {
   int amountTakeGold = 3;  // robbers only
 };
 
+// A projectile that only notes how it was aimed.
+class TestShot : public ProjectileMain {
+ public:
+  void UpdateTargetPosition(glm::vec3 from, glm::vec3 to, float damage,
+                            float criticalDamage) override {
+    start = from;
+    target = to;
+    shotDamage = damage;
+    shotCritical = criticalDamage;
+    ++aimed;
+  }
+
+  glm::vec3 start{0.0f};
+  glm::vec3 target{0.0f};
+  float shotDamage = 0.0f;
+  float shotCritical = 0.0f;
+  int aimed = 0;
+};
+
 class EnemyWorldTest : public ::testing::Test {
  protected:
   static constexpr float kFrame = 0.05f;
@@ -75,6 +99,7 @@ class EnemyWorldTest : public ::testing::Test {
     SaveDataManagar::UseDataPath(run_.root() / "save");
     ResetRunState();
     copyAuthored();
+    run_.types().component<TestShot>();
   }
 
   void TearDown() override {
@@ -121,6 +146,9 @@ class EnemyWorldTest : public ::testing::Test {
   }
   SwordsmanMain* placeSwordsman(glm::vec3 position) {
     return place<SwordsmanMain>("T_TestSwordsman", position);
+  }
+  ArcherMain* placeArcher(glm::vec3 position) {
+    return place<ArcherMain>("T_TestArcher", position);
   }
   RobberComponent* placeRobber(glm::vec3 position) {
     return place<RobberComponent>("T_TestRobber", position);
@@ -200,6 +228,13 @@ class EnemyWorldTest : public ::testing::Test {
     run_.write("content/config/En_TestRobber.json",
                R"({"type": "RobberConfigSO", "id": "En_TestRobber", "fields": {)" + common +
                    R"(, "amountTakeGold": )" + std::to_string(r.amountTakeGold) + "}}");
+    run_.write("content/config/En_TestArcher.json",
+               R"({"type": "ArcherConfigSO", "id": "En_TestArcher", "fields": {)" + common +
+                   R"(, "typeProjectile": 0, "criticalDamage": 7})" + "}");
+    run_.write("content/config/Pr_TestShot.json", R"({"type": "ProjectileConfigSO",
+      "id": "Pr_TestShot", "fields": {"typeProjectile": 0}})");
+    run_.write("content/templates/T_TestShot.json", R"({"name": "T_TestShot", "components": [
+      {"type": "enemy_test_support::TestShot", "fields": {"projectileConfigSO": "Pr_TestShot"}}]})");
     run_.write("content/config/RC_TestBlue.json", R"({"type": "RareCrystalConfigSO",
       "id": "RC_TestBlue", "fields": {"typeofRareCrystal": 0}})");
     run_.write("content/config/RC_TestRed.json", R"({"type": "RareCrystalConfigSO",
@@ -212,8 +247,9 @@ class EnemyWorldTest : public ::testing::Test {
   // relay, distance sleep, and the hit collider under it) first; the zone; the bar.
   static std::string enemyTemplate(const std::string& name, const std::string& kind,
                                    const std::string& mainType, const std::string& record,
-                                   const std::string& recordField, const std::string& attackExtra) {
-    const std::string ref = R"({"_swordsmanComponent": ")" + name + R"("})";
+                                   const std::string& recordField, const std::string& attackExtra,
+                                   const std::string& refField = "_swordsmanComponent") {
+    const std::string ref = R"({")" + refField + R"(": ")" + name + R"("})";
     return R"({"name": ")" + name + R"(", "components": [
       {"type": ")" +
            mainType + R"(", "fields": {"_scriptOnObjects": [")" + name + R"(", ")" + name +
@@ -223,7 +259,7 @@ class EnemyWorldTest : public ::testing::Test {
       {"type": ")" +
            kind + R"(Move", "fields": )" + ref + R"(},
       {"type": ")" +
-           kind + R"(Attack", "fields": {"_swordsmanComponent": ")" + name + R"(")" + attackExtra +
+           kind + R"(Attack", "fields": {")" + refField + R"(": ")" + name + R"(")" + attackExtra +
            R"(}},
       {"type": ")" +
            kind + R"(Health", "fields": )" + ref + R"(}],
@@ -248,7 +284,8 @@ class EnemyWorldTest : public ::testing::Test {
            kind + R"(ZoneDetect", "fields": )" + ref + R"(},
         {"type": "engine::SphereCollider", "fields": {"isTrigger": true}}]},
       {"name": "Bar", "components": [{"type": ")" +
-           kind + R"(GUI", "fields": )" + ref + R"(}]}]})";
+           kind + R"(GUI", "fields": )" + ref + R"(}]},
+      {"name": "Exit", "position": [0, 1.5, 0.5]}]})";
   }
 
   void writeTemplates() {
@@ -258,6 +295,10 @@ class EnemyWorldTest : public ::testing::Test {
     run_.write("content/templates/T_TestRobber.json",
                enemyTemplate("T_TestRobber", "Robber", "RobberComponent", "En_TestRobber",
                              "robberConfigSO", R"(, "_robberComponent": "T_TestRobber")"));
+    run_.write(
+        "content/templates/T_TestArcher.json",
+        enemyTemplate("T_TestArcher", "Archer", "ArcherMain", "En_TestArcher", "archerConfigSO",
+                      R"(, "_pointExit": "T_TestArcher/Exit")", "_archerComponent"));
     for (const char* colour : {"Blue", "Red"}) {
       const std::string name = std::string("T_TestCrystal") + colour;
       run_.write("content/templates/" + name + ".json",
@@ -276,13 +317,16 @@ class EnemyWorldTest : public ::testing::Test {
         {"name": "PoolManager", "components": [{"type": "PoolManager", "fields": {
           "poolGameResource": "Managers/PoolManager/Pools/GameResource",
           "poolDynamicGUI": "Managers/PoolManager/Pools/DynamicGUI",
-          "poolParticle": "Managers/PoolManager/Pools/Particle"}}],
+          "poolParticle": "Managers/PoolManager/Pools/Particle",
+          "poolPorjectile": "Managers/PoolManager/Pools/Projectile"}}],
          "children": [{"name": "Pools", "children": [
            {"name": "DynamicGUI", "components": [{"type": "PoolDynamicGUI", "fields": {
              "_debrisComponents": ["@T_DebCoin"],
              "_textDynamicComponents": ["@T_TxtTakeDamage", "@T_TxtCritical"]}}]},
            {"name": "GameResource", "components": [{"type": "PoolGameResource", "fields": {
              "_rareCrystalComponents": ["@T_TestCrystalBlue", "@T_TestCrystalRed"]}}]},
+           {"name": "Projectile", "components": [{"type": "PoolProjectile", "fields": {
+             "_projectileTemplate": ["@T_TestShot"]}}]},
            {"name": "Particle", "components": [{"type": "PoolParticle", "fields": {
              "_particleTemplates": ["@T_FxRevivel"]}}]}]}]}]},
       {"name": "Camera", "position": [0, 10, -10], "components": [{"type": "CameraMain"}]},
