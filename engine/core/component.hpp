@@ -47,6 +47,10 @@ class Component : public Object {
   // entity's deactivation and dies only with the component.
   void invoke(std::string_view method, float seconds);
 
+  // Updates run in ascending order of this key, then in creation order; a component whose update
+  // reads what another's update produced in the same frame says so with a larger key. Constant
+  // for the component's life.
+  virtual int updateOrder() const { return 0; }
   // Late updates run in ascending order of this key: hero control, movers, camera, facing labels.
   virtual int lateUpdateOrder() const { return 0; }
   // Creation steps at world load run in ascending order of this key (managers first).

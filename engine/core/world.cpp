@@ -369,7 +369,7 @@ void World::compactLists() {
 
 void World::joinHooks(Component& c) {
   if (ComponentHooks::wantsFixedUpdate(c)) fixedHooks_.insert(c, 0);
-  if (ComponentHooks::wantsUpdate(c)) updateHooks_.insert(c, 0);
+  if (ComponentHooks::wantsUpdate(c)) updateHooks_.insert(c, c.updateOrder());
   // The late phase is joined at the end of the frame a component was made in; one that was not
   // started then takes its place now.
   if (c.hooks_ & Component::kLateAwaitsStart) {
@@ -380,20 +380,20 @@ void World::joinHooks(Component& c) {
 
 void World::rejoinUpdate(Component& c) {
   // One that has not started joins at its start.
-  if (c.started_ && !c.destroyPending_) updateHooks_.insert(c, 0);
+  if (c.started_ && !c.destroyPending_) updateHooks_.insert(c, c.updateOrder());
 }
 
 void World::refreshHooks(Component& c) {
   // Entries start out not runnable, and nothing runs before its start hook.
   if (!c.started_) return;
   if (HookEntry* entry = fixedHooks_.find(c, 0)) entry->runnable = c.live_;
-  if (HookEntry* entry = updateHooks_.find(c, 0)) entry->runnable = c.live_;
+  if (HookEntry* entry = updateHooks_.find(c, c.updateOrder())) entry->runnable = c.live_;
   if (HookEntry* entry = lateHooks_.find(c, c.lateKey_)) entry->runnable = c.live_;
 }
 
 void World::dropHooks(const Component& c) {
   HookList* lists[] = {&fixedHooks_, &updateHooks_, &lateHooks_};
-  const std::int32_t keys[] = {0, 0, c.lateKey_};
+  const std::int32_t keys[] = {0, c.updateOrder(), c.lateKey_};
   for (int i = 0; i < 3; ++i) {
     HookList& list = *lists[i];
     if (HookEntry* entry = list.find(c, keys[i])) {
@@ -569,7 +569,8 @@ void World::adopt(std::vector<std::unique_ptr<Entity>> kept, std::vector<Rejoin>
       // One that has not started joins the phases at its start.
       if (c->started_) {
         if (ComponentHooks::wantsFixedUpdate(*c)) fixedHooks_.append(*c, 0);
-        if (ComponentHooks::wantsUpdate(*c)) updateHooks_.append(*c, 0);
+        // Inserted, not appended: a kept component with an order key keeps its place.
+        if (ComponentHooks::wantsUpdate(*c)) updateHooks_.insert(*c, c->updateOrder());
       }
       lateAdded_.push_back(c.get());
       if (c->startQueued_) startQueue_.push_back(c.get());

@@ -46,10 +46,11 @@ void DebrisMove::update() {
   transform().rotate(_directionRotate * speedRotate() * time().deltaTime());
 }
 
+// The piece's main is looked up again after every wait, never kept across one: it may be gone.
 engine::Routine DebrisMove::Flight() {
-  DebrisMain* main = _imageDynamicComponent.get();
-  if (main == nullptr || main->debrisConfigSO() == nullptr) co_return;
-  const float jumpHeight = main->debrisConfigSO()->jumpHeight;
+  const DebrisMain* first = _imageDynamicComponent.get();
+  if (first == nullptr || first->debrisConfigSO() == nullptr) co_return;
+  const float jumpHeight = first->debrisConfigSO()->jumpHeight;
   co_await engine::WaitSeconds{0.1f};
 
   engine::Transform& t = transform();
@@ -71,11 +72,15 @@ engine::Routine DebrisMove::Flight() {
                              : 1.0f;
     const float step = factor * speedForward() * time().unscaledDeltaTime();
     t.setPosition(engine::math::moveTowards(t.position(), path_[index], step));
+    DebrisMain* main = _imageDynamicComponent.get();
+    if (main == nullptr) co_return;
     main->ChangeState(TypeState::move);
     co_await engine::NextFrame{};
   }
 
   while (true) {
+    DebrisMain* main = _imageDynamicComponent.get();
+    if (main == nullptr) co_return;
     if (glm::distance(t.position(), _endPoint) <= kPickupDistance) {
       main->ChangeState(TypeState::die);
       co_return;

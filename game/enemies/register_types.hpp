@@ -1,5 +1,5 @@
 #pragma once
-// The enemies types content may name: projectiles.
+// The enemies types content may name: the swordsman, archer and robber kinds and the projectiles.
 namespace engine {
 class TypeRegistry;
 }

@@ -1,12 +1,12 @@
 #pragma once
-// The robber's animation relay: its carrying animation announces when the princess is taken and
-// when the carrying ends, for everyone that follows the theft.
+// The robber's animation relay: a swordsman's, and its carrying animation announces when the
+// princess is taken and when the carrying ends, for everyone that follows the theft.
 #include <tuple>
 
 #include "engine/core/event.hpp"
-#include "game/units/animation_event.hpp"
+#include "game/enemies/swordsman_animation_event.hpp"
 
-class RobberAnimationEvent : public BaseUnitComponent::AnimationEvent {
+class RobberAnimationEvent : public SwordsmanAnimationEvent {
  public:
   static inline engine::Event<> OnTakePrincess;
   static inline engine::Event<> OnEndTakePrincess;
@@ -16,7 +16,7 @@ class RobberAnimationEvent : public BaseUnitComponent::AnimationEvent {
 
   static constexpr auto methods() {
     return std::tuple_cat(
-        BaseUnitComponent::AnimationEvent::methods(),
+        SwordsmanAnimationEvent::methods(),
         std::tuple{engine::method("TakePrincess", &RobberAnimationEvent::TakePrincess),
                    engine::method("EndTakePrincess", &RobberAnimationEvent::EndTakePrincess)});
   }

@@ -55,7 +55,7 @@ void PlayerAttack::TargetGroups::add(std::string_view name, GameResourceComponen
   group.units.push_back(unit);
 }
 
-const std::vector<GameResourceComponent::Main*>* PlayerAttack::TargetGroups::find(
+const std::vector<engine::Ref<GameResourceComponent::Main>>* PlayerAttack::TargetGroups::find(
     std::string_view name) const {
   for (std::size_t i = 0; i < used_; ++i) {
     if (groups_[i].name == name) return &groups_[i].units;
@@ -141,8 +141,8 @@ void PlayerAttack::SetAttackBool(bool value) {
 void PlayerAttack::OnState(TypeState typeState) {
   if (typeState == TypeState::die) {
     SetAttackBool(false);
-    for (GameResourceComponent::Health* unit : _targetUnits) {
-      if (unit != nullptr && unit->gameResourceComponent() != nullptr) {
+    for (const auto& unit : _targetUnits) {
+      if (unit && unit->gameResourceComponent() != nullptr) {
         unit->gameResourceComponent()->ActiveDetectIcon(false);
       }
     }
@@ -154,10 +154,10 @@ void PlayerAttack::OnState(TypeState typeState) {
 // The group attacked is the one of the last living unit in the list.
 void PlayerAttack::OnDetectResource(const std::vector<GameResourceComponent::Main*>& components) {
   if (const auto* group = _targetResourceDict.find(_targetResourceName);
-      group != nullptr && !group->empty() && group->front() != nullptr &&
+      group != nullptr && !group->empty() && group->front() &&
       group->front()->gameResourceData().typeofObject == TypeObject::enemy) {
-    for (GameResourceComponent::Main* unit : *group) {
-      if (std::find(components.begin(), components.end(), unit) == components.end()) {
+    for (const auto& unit : *group) {
+      if (unit && std::find(components.begin(), components.end(), unit.get()) == components.end()) {
         unit->ActiveDetectIcon(false);
       }
     }
@@ -214,7 +214,7 @@ void PlayerAttack::ChangeWeapon() {
   if (_mainWeapon != nullptr) _mainWeapon->ActiveVisual(false);
   if (!_targetResourceDict.empty()) {
     const auto* group = _targetResourceDict.find(_targetResourceName);
-    if (group != nullptr && !group->empty()) {
+    if (group != nullptr && !group->empty() && group->front()) {
       const TypeWeapon kind = group->front()->gameResourceData().typeofWeapon;
       switch (kind) {
         case TypeWeapon::sword:
@@ -233,9 +233,9 @@ void PlayerAttack::ChangeWeapon() {
           break;
       }
       _targetUnits.clear();
-      for (GameResourceComponent::Main* unit : *group) {
-        GameResourceComponent::Health* health = healthOf(*unit);
-        _targetUnits.push_back(health != nullptr && health->isLifing() ? health : nullptr);
+      for (const auto& unit : *group) {
+        GameResourceComponent::Health* health = unit ? healthOf(*unit) : nullptr;
+        _targetUnits.emplace_back(health != nullptr && health->isLifing() ? health : nullptr);
       }
       setMainWeapon(weapon(kind));
     }
@@ -271,8 +271,9 @@ void PlayerAttack::ApplyDamage() {
   EventManager::OnFelling.raise();
   float dealt = 0.0f;
   std::uint32_t hit = 0;
-  for (GameResourceComponent::Health* unit : _targetUnits) {
+  for (const auto& target : _targetUnits) {
     if (hit >= _lifeOnHit) break;
+    GameResourceComponent::Health* unit = target.get();
     if (unit == nullptr || !unit->isLifing()) continue;
     unit->TakeDamage(damage(), critical);
     if (unit->gameResourceComponent() != nullptr) {

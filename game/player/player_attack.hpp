@@ -15,6 +15,7 @@
 #include "game/core/boost_data.hpp"
 #include "game/core/enums.hpp"
 #include "game/core/outfit_data.hpp"
+#include "game/core/update_order.hpp"
 #include "game/economy/game_resource_health.hpp"
 #include "game/player/outfit_main.hpp"
 #include "game/player/player_improve.hpp"
@@ -38,7 +39,11 @@ class PlayerAttack : public BaseUnitComponent::Attack {
   OutfitMain* mainWeapon() const { return _mainWeapon; }
   const std::string& attackName() const { return _attackName; }
   const std::string& targetResourceName() const { return _targetResourceName; }
-  const std::vector<GameResourceComponent::Health*>& targetUnits() const { return _targetUnits; }
+  const std::vector<engine::Ref<GameResourceComponent::Health>>& targetUnits() const {
+    return _targetUnits;
+  }
+  // After the detector: this frame's targets, not the last frame's.
+  int updateOrder() const override { return UpdateOrder::heroAttack; }
   float speedAttackSwordAnim() const { return _speedAttackSwordAnim; }
   float speedAttackAxeAnim() const { return _speedAttackAxeAnim; }
   float speedAttackPickAnim() const { return _speedAttackPickAnim; }
@@ -89,19 +94,20 @@ class PlayerAttack : public BaseUnitComponent::Attack {
   void ChangeWeapon();
 
  private:
-  // This frame's living targets by resource name. Emptying keeps the storage, so the frame's
-  // regrouping allocates nothing once it has seen its busiest frame.
+  // This frame's living targets by resource name, held by reference: an enemy may die and be
+  // pooled before they are read again. Emptying keeps the storage, so the frame's regrouping
+  // allocates nothing once it has seen its busiest frame.
   class TargetGroups {
    public:
     bool empty() const { return used_ == 0; }
     void clear();
     void add(std::string_view name, GameResourceComponent::Main* unit);
-    const std::vector<GameResourceComponent::Main*>* find(std::string_view name) const;
+    const std::vector<engine::Ref<GameResourceComponent::Main>>* find(std::string_view name) const;
 
    private:
     struct Group {
       std::string name;
-      std::vector<GameResourceComponent::Main*> units;
+      std::vector<engine::Ref<GameResourceComponent::Main>> units;
     };
     std::vector<Group> groups_;
     std::size_t used_ = 0;
@@ -127,7 +133,8 @@ class PlayerAttack : public BaseUnitComponent::Attack {
   OutfitMain* _mainWeapon = nullptr;
   TargetGroups _targetResourceDict;
   std::string _targetResourceName;
-  std::vector<GameResourceComponent::Health*> _targetUnits;  // null: not living when chosen
+  // Empty: not living when chosen, or gone since.
+  std::vector<engine::Ref<GameResourceComponent::Health>> _targetUnits;
   std::uint32_t _lifeOnHit = 0;
   int _indexSlashEffect = 0;
   bool _isBoost = false;

@@ -9,6 +9,7 @@
 #include "engine/core/event.hpp"
 #include "engine/core/transform.hpp"
 #include "engine/physics/collider.hpp"
+#include "game/core/update_order.hpp"
 #include "game/units/detection.hpp"
 
 class PlayerMain;
@@ -22,8 +23,11 @@ class PlayerDetect : public BaseUnitComponent::Detection {
   BaseUnitComponent::Main* baseUnitComponent() const override;
   // Detection goes on while the hero is disabled, not once it is dead.
   bool isDetect() const override;
+  // Before the attack, which groups what this frame found.
+  int updateOrder() const override { return UpdateOrder::heroDetect; }
 
-  // Raised every frame: the living enemies in the cone when there are any, else the rest.
+  // Raised every frame: the living enemies in the cone when there are any, else the rest. The
+  // list holds for the call only; listeners that keep units keep references.
   engine::Event<const std::vector<GameResourceComponent::Main*>&> onDetectResource;
   engine::Event<float> onHealingCamp;
 

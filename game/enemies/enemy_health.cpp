@@ -1,0 +1,56 @@
+#include "game/enemies/enemy_health.hpp"
+
+#include <cmath>
+#include <cstdint>
+#include <limits>
+
+#include "engine/core/transform.hpp"
+#include "game/enemies/enemy_animation_event.hpp"
+#include "game/enemies/enemy_main.hpp"
+#include "game/pools/pool_manager.hpp"
+
+namespace {
+
+// The whole part, kept within what the label's number can show.
+std::int16_t labelNumber(float amount) {
+  if (!std::isfinite(amount)) return 0;
+  const float whole = std::trunc(amount);
+  if (whole >= static_cast<float>(std::numeric_limits<std::int16_t>::max())) {
+    return std::numeric_limits<std::int16_t>::max();
+  }
+  if (whole <= static_cast<float>(std::numeric_limits<std::int16_t>::min())) {
+    return std::numeric_limits<std::int16_t>::min();
+  }
+  return static_cast<std::int16_t>(whole);
+}
+
+}  // namespace
+
+void EnemyHealth::onCreate() {
+  setGameResourceComponent(_enemyComponent);
+  GameResourceComponent::Health::onCreate();
+  if (_enemyComponent != nullptr) {
+    _enemyAnimationEvent = _enemyComponent->GetComponentFromItem<EnemyAnimationEvent>();
+  }
+}
+
+// A hit during an attack neither plays the hit reaction nor disturbs the attack.
+void EnemyHealth::TakeDamage(float damage, float criticalDamage) {
+  GameResourceComponent::Health::TakeDamage(damage, criticalDamage);
+  ShowDamage(damage + criticalDamage, criticalDamage != 0.0f);
+  onTakeDamage.raise();
+  if (_enemyComponent == nullptr || _enemyComponent->typeState() == TypeState::attack) return;
+  onTrigger.raise();
+  if (_enemyAnimationEvent != nullptr) _enemyAnimationEvent->SetTrigger(_takeDamageName);
+}
+
+void EnemyHealth::ShowDamage(float amount, bool isCritical) {
+  PoolDynamicGUI* pool = _poolManager != nullptr ? _poolManager->poolDynamicGUI() : nullptr;
+  if (pool == nullptr || _enemyComponent == nullptr || !_randomVector) return;
+  TextDynamicMain* text = pool->GetText(
+      isCritical ? TypeText::takeCriticalDamage : TypeText::takeDamage, labelNumber(amount));
+  if (text == nullptr) return;
+  text->transform().setPosition(_enemyComponent->transform().position() +
+                                _randomVector->XYZ({-0.5f, 0.5f}, true, false, true) +
+                                _randomVector->XYZ({0.7f, 1.5f}, false, true, false));
+}
