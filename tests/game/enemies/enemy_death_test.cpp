@@ -100,7 +100,7 @@ struct TriggerCounter {
   int count = 0;
 };
 
-struct HitCase {
+struct EnemyHitCase {
   const char* name;
   bool attacking;
   float critical;
@@ -108,13 +108,13 @@ struct HitCase {
   const char* text;
 };
 
-const HitCase kHitCases[] = {
+const EnemyHitCase kHitCases[] = {
     {"WhileReady", false, 0.0f, TypeText::takeDamage, "-3"},
     {"DuringAnAttack", true, 0.0f, TypeText::takeDamage, "-3"},
     {"CriticalDuringAnAttack", true, 4.0f, TypeText::takeCriticalDamage, "-7"},
 };
 
-class EnemyHitTest : public EnemyWorldTest, public ::testing::WithParamInterface<HitCase> {};
+class EnemyHitTest : public EnemyWorldTest, public ::testing::WithParamInterface<EnemyHitCase> {};
 
 TEST_P(EnemyHitTest, AHitShowsItsNumberAndPunchesTheBarReactingOnlyOutsideAnAttack) {
   ASSERT_TRUE(start());
