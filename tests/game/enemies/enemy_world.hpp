@@ -203,9 +203,16 @@ class EnemyWorldTest : public ::testing::Test {
       run_.copyAuthored(folder, [](const std::string& name) {
         return name.starts_with("T_Deb") || name.starts_with("T_Txt") ||
                name == "T_FxRevivel.json" || name.starts_with("Deb_") ||
-               name.starts_with("Mat_Deb") || name.starts_with("Txt_") || name == "Res_Coin.json";
+               name.starts_with("Mat_Deb") || name.starts_with("Txt_") || name == "Res_Coin.json" ||
+               name == "T_Swordsman.json" || name == "T_Robber.json" ||
+               name == "En_Swordsman.json" || name == "En_Robber.json" ||
+               name == "Mat_HeroSkin.json" || name == "Mat_HeroBody.json" ||
+               name == "Mat_Knife.json" || name == "Mat_CampFire.json";
       });
     }
+    run_.copyAuthored("animators", [](const std::string& name) {
+      return name == "AC_Swordsman.json" || name == "AC_Robber.json";
+    });
   }
 
   void writeRecords(const EnemyRecord& r) {
