@@ -9,14 +9,14 @@ namespace {
 using enemy_test_support::EnemyWorldTest;
 using enemy_test_support::kPost;
 
-struct AuthoredCase {
+struct AuthoredEnemyCase {
   const char* templateName;
 };
 
-const AuthoredCase kAuthoredCases[] = {{"T_Swordsman"}, {"T_Robber"}};
+const AuthoredEnemyCase kAuthoredEnemyCases[] = {{"T_Swordsman"}, {"T_Robber"}};
 
 class AuthoredEnemyTest : public EnemyWorldTest,
-                          public ::testing::WithParamInterface<AuthoredCase> {};
+                          public ::testing::WithParamInterface<AuthoredEnemyCase> {};
 
 TEST_P(AuthoredEnemyTest, StrikesThroughItsClipsAndItsDeathClipStartsItsReturn) {
   ASSERT_TRUE(start());
@@ -35,7 +35,7 @@ TEST_P(AuthoredEnemyTest, StrikesThroughItsClipsAndItsDeathClipStartsItsReturn) 
   EXPECT_FALSE(enemy->entity().child(0)->activeSelf()) << "the death clip's EndDeath hid it";
 }
 
-INSTANTIATE_TEST_SUITE_P(Templates, AuthoredEnemyTest, ::testing::ValuesIn(kAuthoredCases),
+INSTANTIATE_TEST_SUITE_P(Templates, AuthoredEnemyTest, ::testing::ValuesIn(kAuthoredEnemyCases),
                          [](const auto& info) { return std::string(info.param.templateName); });
 
 }  // namespace
