@@ -1,9 +1,5 @@
 #include "game/enemies/enemy_gui.hpp"
 
-#include <glm/vec3.hpp>
-
-#include "engine/core/world.hpp"
-#include "engine/tween/tween_manager.hpp"
 #include "game/enemies/enemy_health.hpp"
 #include "game/enemies/enemy_main.hpp"
 
@@ -27,22 +23,9 @@ void EnemyGUI::onDestroy() {
 void EnemyGUI::UpdateHealthBar(float current, float max) {
   const float fill = current / max;
   if (_healthBar) _healthBar->setFillAmount(fill);
-  if (!_backgroundHealthBar) return;
-  world()
-      .system<engine::TweenManager>()
-      .tweenFloat(*_backgroundHealthBar, &engine::Image::fillAmount, &engine::Image::setFillAmount,
-                  fill, kTrailDuration)
-      .delay(kTrailDelay);
+  if (_backgroundHealthBar) health_bar::TrailTo(world(), *_backgroundHealthBar, fill, kTrail);
 }
 
 void EnemyGUI::OnTakeDamage() {
-  auto& tweens = world().system<engine::TweenManager>();
-  if (tweens.alive(_takeDamageTween)) {
-    tweens.restart(_takeDamageTween);
-    return;
-  }
-  _takeDamageTween =
-      tweens.punchScale(transform(), glm::vec3(kPunchStrength), kPunchDuration, kPunchVibrato, 1.0f)
-          .unscaled()
-          .keepAfterCompletion();
+  health_bar::PunchOrRestart(world(), transform(), _takeDamageTween, kPunch);
 }

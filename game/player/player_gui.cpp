@@ -1,9 +1,6 @@
 #include "game/player/player_gui.hpp"
 
-#include <glm/vec3.hpp>
-
 #include "engine/core/world.hpp"
-#include "engine/tween/tween_manager.hpp"
 #include "game/player/player_health.hpp"
 #include "game/player/player_main.hpp"
 
@@ -30,22 +27,9 @@ void PlayerGUI::UpdateHealthBar(float current, float max) {
 }
 
 void PlayerGUI::HealthBarTween(float result) {
-  if (!_backgroundHealthBar) return;
-  world()
-      .system<engine::TweenManager>()
-      .tweenFloat(*_backgroundHealthBar, &engine::Image::fillAmount, &engine::Image::setFillAmount,
-                  result, kTrailDuration)
-      .delay(kTrailDelay);
+  if (_backgroundHealthBar) health_bar::TrailTo(world(), *_backgroundHealthBar, result, kTrail);
 }
 
 void PlayerGUI::OnTakeDamage() {
-  auto& tweens = world().system<engine::TweenManager>();
-  if (tweens.alive(_takeDamageTween)) {
-    tweens.restart(_takeDamageTween);
-    return;
-  }
-  _takeDamageTween =
-      tweens.punchScale(transform(), glm::vec3(kPunchStrength), kPunchDuration, kPunchVibrato, 1.0f)
-          .unscaled()
-          .keepAfterCompletion();
+  health_bar::PunchOrRestart(world(), transform(), _takeDamageTween, kPunch);
 }

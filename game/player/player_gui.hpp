@@ -7,6 +7,7 @@
 #include "engine/core/ref.hpp"
 #include "engine/tween/tween_handle.hpp"
 #include "engine/ui/image.hpp"
+#include "game/units/health_bar_tweens.hpp"
 #include "game/units/object_gui.hpp"
 
 class PlayerHealth;
@@ -14,11 +15,8 @@ class PlayerMain;
 
 class PlayerGUI : public BaseUnitComponent::ObjectGUI {
  public:
-  static constexpr float kTrailDelay = 0.4f;     // seconds before the trailing bar moves
-  static constexpr float kTrailDuration = 0.2f;  // seconds it takes to catch up
-  static constexpr float kPunchStrength = 0.25f;
-  static constexpr float kPunchDuration = 0.15f;
-  static constexpr int kPunchVibrato = 10;
+  static constexpr health_bar::Trail kTrail{};
+  static constexpr health_bar::Punch kPunch{0.25f, 0.15f, 10};
 
   void UpdateHealthBar(float current, float max);
   void HealthBarTween(float result);
