@@ -17,7 +17,7 @@ using projectile_support::RecordChanges;
 
 constexpr glm::vec3 kFarFromHero{40.0f, 0.0f, 40.0f};
 
-const ProjectileArcMove* arcOf(ProjectileMain* projectile) {
+const ProjectileArcMove* arcOf(const engine::Ref<ProjectileMain>& projectile) {
   return projectile->GetComponentFromItem<ProjectileArcMove>();
 }
 
@@ -85,7 +85,7 @@ TEST(ProjectileArc, PointsClimbAndFallToWhereTheHeroStood) {
     ProjectileWorld w(RecordChanges{{c.record, {{"smooth", c.smooth}, {"height", c.height}}}});
     ASSERT_TRUE(w.start());
     w.moveHero(kFarFromHero);
-    ProjectileMain* shot = w.shoot(c.kind, c.start, c.target);
+    engine::Ref<ProjectileMain> shot = w.shoot(c.kind, c.start, c.target);
     ASSERT_NE(shot, nullptr);
     const auto& path = arcOf(shot)->pathToPoint();
     ASSERT_EQ(path.size(), c.points.size());
@@ -121,7 +121,8 @@ TEST(ProjectileArc, ArrowFacesThePointItFliesTo) {
   ProjectileWorld w;
   ASSERT_TRUE(w.start());
   w.moveHero(kFarFromHero);
-  ProjectileMain* arrow = w.shoot(TypeProjectile::arrow, {0.0f, 1.2f, 0.0f}, {12.0f, 0.0f, 5.0f});
+  engine::Ref<ProjectileMain> arrow =
+      w.shoot(TypeProjectile::arrow, {0.0f, 1.2f, 0.0f}, {12.0f, 0.0f, 5.0f});
   ASSERT_NE(arrow, nullptr);
   int steps = 0;
   for (int frame = 0; frame < 12; ++frame) {
@@ -153,7 +154,7 @@ TEST(ProjectileArc, ArrowLiesTwoSecondsWhereItEnded) {
     w.pools->poolPorjectile()->PutProjectile(
         w.pools->poolPorjectile()->GetProjectile(TypeProjectile::arrow));
     w.frames(1);
-    ProjectileMain* arrow =
+    engine::Ref<ProjectileMain> arrow =
         w.shoot(TypeProjectile::arrow, {8.0f, 1.2f, 0.0f}, ProjectileWorld::kChest, 10.0f);
     ASSERT_NE(arrow, nullptr);
     int frames = 0;
@@ -191,7 +192,8 @@ TEST(ProjectileArc, ReusedArrowStartsItsNewArcAtTheFirstPoint) {
   w.moveHero(kFarFromHero);
   w.pools->poolPorjectile()->PutProjectile(
       w.pools->poolPorjectile()->GetProjectile(TypeProjectile::arrow));
-  ProjectileMain* arrow = w.shoot(TypeProjectile::arrow, {0.0f, 1.0f, 0.0f}, {12.0f, 1.0f, 0.0f});
+  engine::Ref<ProjectileMain> arrow =
+      w.shoot(TypeProjectile::arrow, {0.0f, 1.0f, 0.0f}, {12.0f, 1.0f, 0.0f});
   ASSERT_NE(arrow, nullptr);
   while (arcOf(arrow)->indexPath() < 3 && arrow->typeState() != TypeState::die) w.frames(1);
   ASSERT_EQ(arcOf(arrow)->indexPath(), 3);
@@ -205,7 +207,7 @@ TEST(ProjectileArc, ReusedArrowStartsItsNewArcAtTheFirstPoint) {
   ASSERT_FALSE(w.out(arrow));
 
   const glm::vec3 start{0.0f, 1.0f, -10.0f};
-  ProjectileMain* again = w.shoot(TypeProjectile::arrow, start, {0.0f, 1.0f, -22.0f});
+  engine::Ref<ProjectileMain> again = w.shoot(TypeProjectile::arrow, start, {0.0f, 1.0f, -22.0f});
   ASSERT_EQ(again, arrow);
   EXPECT_EQ(arcOf(again)->indexPath(), 0);
   const glm::vec3 first = arcOf(again)->pathToPoint().front();

@@ -32,7 +32,8 @@ TEST(ProjectileBomb, BlastHurtsTheHeroWithinItsRadiusOnly) {
     ExplosionCounter explosions;
     const glm::vec3 landing{0.0f, 0.0f, 0.0f};
     w.moveHero(landing + glm::vec3(c.heroBeyondLanding, 0.0f, 0.0f));
-    ProjectileMain* bomb = w.shoot(TypeProjectile::bomb, {-10.0f, 1.2f, 0.0f}, landing, 8.0f, 5.0f);
+    engine::Ref<ProjectileMain> bomb =
+        w.shoot(TypeProjectile::bomb, {-10.0f, 1.2f, 0.0f}, landing, 8.0f, 5.0f);
     ASSERT_NE(bomb, nullptr);
     int frames = 0;
     while (bomb->typeState() != TypeState::die && frames < 300) {
@@ -55,7 +56,7 @@ TEST(ProjectileBomb, ContactSetsItOffAtOnce) {
   ProjectileWorld w(RecordChanges{{"Pr_Bomb", {{"height", 0.0}}}});
   ASSERT_TRUE(w.start());
   ExplosionCounter explosions;
-  ProjectileMain* bomb =
+  engine::Ref<ProjectileMain> bomb =
       w.shoot(TypeProjectile::bomb, {-10.0f, 1.2f, 0.0f}, {6.0f, 1.2f, 0.0f}, 8.0f, 5.0f);
   ASSERT_NE(bomb, nullptr);
   auto* model = bomb->entity().child(0);

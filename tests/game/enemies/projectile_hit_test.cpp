@@ -39,7 +39,7 @@ TEST(ProjectileHit, EachKindHurtsTheHeroItTouches) {
     ASSERT_TRUE(w.start());
     ExplosionCounter explosions;
     const glm::vec3 exit{-5.0f, 1.2f, 0.0f};
-    ProjectileMain* shot = w.shoot(c.kind, exit, ProjectileWorld::kChest, 7.0f, 3.0f);
+    engine::Ref<ProjectileMain> shot = w.shoot(c.kind, exit, ProjectileWorld::kChest, 7.0f, 3.0f);
     ASSERT_NE(shot, nullptr);
     w.seconds(4.0f);
     EXPECT_FLOAT_EQ(w.lost(), c.lost);
@@ -64,7 +64,8 @@ TEST(ProjectileHit, OtherCollidersDoNotStopAShot) {
   }
   w.frames(1);
   const glm::vec3 exit{0.0f, 1.2f, -20.0f};
-  ProjectileMain* knife = w.shoot(TypeProjectile::knife, exit, exit + glm::vec3(0, 0, 1));
+  engine::Ref<ProjectileMain> knife =
+      w.shoot(TypeProjectile::knife, exit, exit + glm::vec3(0, 0, 1));
   ASSERT_NE(knife, nullptr);
   float farthest = 0.0f;
   for (int frame = 0; frame < 100 && ProjectileWorld::out(knife); ++frame) {

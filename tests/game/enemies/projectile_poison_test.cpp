@@ -23,7 +23,7 @@ void primeToxicPool(ProjectileWorld& w) {
 }
 
 // Frames until the shot has touched the hero (or gave up).
-void untilHit(ProjectileWorld& w, ProjectileMain* shot) {
+void untilHit(ProjectileWorld& w, const engine::Ref<ProjectileMain>& shot) {
   for (int frame = 0; frame < 100 && ProjectileWorld::out(shot); ++frame) w.frames(1);
 }
 
@@ -39,7 +39,8 @@ TEST(ProjectilePoison, TicksCeilOfDurationOverInterval) {
     ProjectileWorld w(RecordChanges{
         {"Pr_Toxic", {{"durationDamage", c.duration}, {"intervalDamage", c.interval}}}});
     ASSERT_TRUE(w.start());
-    ProjectileMain* shot = w.shoot(TypeProjectile::toxic, kExit, ProjectileWorld::kChest, 3.0f);
+    engine::Ref<ProjectileMain> shot =
+        w.shoot(TypeProjectile::toxic, kExit, ProjectileWorld::kChest, 3.0f);
     ASSERT_NE(shot, nullptr);
     untilHit(w, shot);
     ASSERT_FALSE(ProjectileWorld::out(shot));
@@ -57,18 +58,21 @@ TEST(ProjectilePoison, TicksCeilOfDurationOverInterval) {
 TEST(ProjectilePoison, DoesNotStack) {
   ProjectileWorld w;  // Pr_Toxic: 2 s every 0.5 s, four ticks
   ASSERT_TRUE(w.start());
-  ProjectileMain* first = w.shoot(TypeProjectile::toxic, kExit, ProjectileWorld::kChest, 2.0f);
+  engine::Ref<ProjectileMain> first =
+      w.shoot(TypeProjectile::toxic, kExit, ProjectileWorld::kChest, 2.0f);
   ASSERT_NE(first, nullptr);
   untilHit(w, first);
   w.seconds(0.6f);
-  ProjectileMain* second = w.shoot(TypeProjectile::toxic, kExit, ProjectileWorld::kChest, 2.0f);
+  engine::Ref<ProjectileMain> second =
+      w.shoot(TypeProjectile::toxic, kExit, ProjectileWorld::kChest, 2.0f);
   ASSERT_NE(second, nullptr);
   untilHit(w, second);
   w.seconds(3.0f);
   EXPECT_EQ(w.blows(), 4);
   EXPECT_FLOAT_EQ(w.lost(), 8.0f);
 
-  ProjectileMain* third = w.shoot(TypeProjectile::toxic, kExit, ProjectileWorld::kChest, 2.0f);
+  engine::Ref<ProjectileMain> third =
+      w.shoot(TypeProjectile::toxic, kExit, ProjectileWorld::kChest, 2.0f);
   ASSERT_NE(third, nullptr);
   untilHit(w, third);
   w.seconds(3.0f);
@@ -81,14 +85,16 @@ TEST(ProjectilePoison, ReusedShotWithoutContactPoisonsNobody) {
   ProjectileWorld w;
   ASSERT_TRUE(w.start());
   primeToxicPool(w);
-  ProjectileMain* shot = w.shoot(TypeProjectile::toxic, kExit, ProjectileWorld::kChest, 2.0f);
+  engine::Ref<ProjectileMain> shot =
+      w.shoot(TypeProjectile::toxic, kExit, ProjectileWorld::kChest, 2.0f);
   ASSERT_NE(shot, nullptr);
   untilHit(w, shot);
   w.seconds(3.0f);
   ASSERT_EQ(w.blows(), 4);
   ASSERT_FALSE(w.health->isDamageOverTime());
 
-  ProjectileMain* again = w.shoot(TypeProjectile::toxic, kExit, kExit + glm::vec3(1, 0, 0), 2.0f);
+  engine::Ref<ProjectileMain> again =
+      w.shoot(TypeProjectile::toxic, kExit, kExit + glm::vec3(1, 0, 0), 2.0f);
   ASSERT_EQ(again, shot);
   w.seconds(1.5f);
   ASSERT_FALSE(ProjectileWorld::out(again)) << "its lifetime is over";

@@ -41,8 +41,8 @@ TEST(ProjectilePool, SpentShotsAreReusedByTheNextShotOfTheirKind) {
 
     // Two shots out at once are two projectiles; the first given back is destroyed, the
     // second is parked.
-    ProjectileMain* first = w.shoot(c.kind, exit, target);
-    ProjectileMain* second = w.shoot(c.kind, exit, target);
+    engine::Ref<ProjectileMain> first = w.shoot(c.kind, exit, target);
+    engine::Ref<ProjectileMain> second = w.shoot(c.kind, exit, target);
     ASSERT_NE(first, nullptr);
     ASSERT_NE(second, nullptr);
     ASSERT_NE(first, second);
@@ -61,7 +61,8 @@ TEST(ProjectilePool, SpentShotsAreReusedByTheNextShotOfTheirKind) {
     EXPECT_FALSE(ProjectileWorld::out(second));
     w.frames(1);
 
-    ProjectileMain* reused = w.shoot(c.kind, {0.0f, 1.2f, -10.0f}, {0.0f, 0.0f, -16.0f});
+    engine::Ref<ProjectileMain> reused =
+        w.shoot(c.kind, {0.0f, 1.2f, -10.0f}, {0.0f, 0.0f, -16.0f});
     ASSERT_EQ(reused, second);
     EXPECT_TRUE(ProjectileWorld::out(reused));
     EXPECT_EQ(reused->typeState(), TypeState::Nothing);

@@ -18,7 +18,7 @@ constexpr glm::vec3 kFarFromHero{40.0f, 0.0f, 40.0f};
 constexpr glm::vec3 kExit{0.0f, 1.2f, -20.0f};
 
 // How far the shot got from where it left before it went back to the pool.
-float flown(ProjectileWorld& w, ProjectileMain* shot, const glm::vec3& from) {
+float flown(ProjectileWorld& w, const engine::Ref<ProjectileMain>& shot, const glm::vec3& from) {
   float farthest = 0.0f;
   for (int frame = 0; frame < 400 && ProjectileWorld::out(shot); ++frame) {
     farthest = glm::distance(shot->transform().position(), from);
@@ -55,7 +55,7 @@ TEST(ProjectileStraight, FliesSpeedTimesLifetimeAndTouchesNobody) {
     ASSERT_TRUE(w.start());
     w.moveHero(kFarFromHero);
     // Aimed along -x with a target far off to the side: the flight ignores the target.
-    ProjectileMain* shot = w.shoot(c.kind, kExit, kExit + glm::vec3(-1.0f, 0.0f, 0.0f));
+    engine::Ref<ProjectileMain> shot = w.shoot(c.kind, kExit, kExit + glm::vec3(-1.0f, 0.0f, 0.0f));
     ASSERT_NE(shot, nullptr);
     shot->UpdateTargetPosition(kExit, {30.0f, 0.0f, 30.0f}, 10.0f, 0.0f);
     const float range = static_cast<float>(c.speed * c.timeLife);
@@ -96,7 +96,7 @@ TEST(ProjectileStraight, HitsTheHeroOnItsLineAndMissesHimAside) {
     ProjectileWorld w;
     ASSERT_TRUE(w.start());
     const glm::vec3 exit{0.0f, 1.2f, -4.0f};
-    ProjectileMain* shot = w.shoot(c.kind, exit, ProjectileWorld::kChest, 10.0f);
+    engine::Ref<ProjectileMain> shot = w.shoot(c.kind, exit, ProjectileWorld::kChest, 10.0f);
     ASSERT_NE(shot, nullptr);
     if (c.stepsAside) w.moveHero({2.0f, 0.0f, 0.0f});
     w.seconds(1.5f);
@@ -113,7 +113,7 @@ TEST(ProjectileStraight, ReusedKnifeFliesItsWholeLifetime) {
   primePool(w, TypeProjectile::knife);
   // The hero stands 3 units ahead: the knife reaches him at about 0.3 s.
   const glm::vec3 exit{0.0f, 1.2f, -3.5f};
-  ProjectileMain* knife = w.shoot(TypeProjectile::knife, exit, ProjectileWorld::kChest);
+  engine::Ref<ProjectileMain> knife = w.shoot(TypeProjectile::knife, exit, ProjectileWorld::kChest);
   ASSERT_NE(knife, nullptr);
   const float hitAfter = flown(w, knife, exit);
   ASSERT_EQ(w.blows(), 1);
@@ -123,7 +123,8 @@ TEST(ProjectileStraight, ReusedKnifeFliesItsWholeLifetime) {
   EXPECT_GT(move->countTime(), 0.0f) << "the flight ended before its lifetime";
 
   w.moveHero(kFarFromHero);
-  ProjectileMain* again = w.shoot(TypeProjectile::knife, kExit, kExit + glm::vec3(1, 0, 0));
+  engine::Ref<ProjectileMain> again =
+      w.shoot(TypeProjectile::knife, kExit, kExit + glm::vec3(1, 0, 0));
   ASSERT_EQ(again, knife);
   EXPECT_NEAR(flown(w, again, kExit), 5.0f, 10.0f * ProjectileWorld::kFrame);
   EXPECT_EQ(w.blows(), 1);

@@ -132,8 +132,10 @@ class ProjectileWorld {
 
   // A shot as an archer fires it: taken from the pool, placed at `start` facing `target`, then
   // handed its start, target and blow.
-  ProjectileMain* shoot(TypeProjectile kind, const glm::vec3& start, const glm::vec3& target,
-                        float damage = 10.0f, float criticalDamage = 0.0f) {
+  // Held by reference: a shot given back to a pool that keeps none of its kind is destroyed.
+  engine::Ref<ProjectileMain> shoot(TypeProjectile kind, const glm::vec3& start,
+                                    const glm::vec3& target, float damage = 10.0f,
+                                    float criticalDamage = 0.0f) {
     ProjectileMain* projectile = pools->poolPorjectile()->GetProjectile(kind);
     if (projectile == nullptr) return nullptr;
     projectile->transform().setPosition(start);
@@ -146,8 +148,8 @@ class ProjectileWorld {
     return projectile;
   }
   // Out of the pool and in the world.
-  static bool out(const ProjectileMain* projectile) {
-    return projectile != nullptr && projectile->entity().activeInHierarchy();
+  static bool out(const engine::Ref<ProjectileMain>& projectile) {
+    return projectile && projectile->entity().activeInHierarchy();
   }
   void moveHero(const glm::vec3& to) {
     hero->transform().setPosition(to);
