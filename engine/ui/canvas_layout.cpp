@@ -20,6 +20,17 @@ float fitScale(const Canvas& canvas, glm::vec2 screen) {
   return pixels / side;
 }
 
+// Calls visit(rect) for every live child of `parent` that is an element of the canvas; a child
+// without a rect transform is not part of the canvas, and neither is its subtree.
+template <class Visit>
+void forEachChildElement(const Entity& parent, Visit&& visit) {
+  for (const Transform* child : parent.transform().children()) {
+    Entity& entity = child->entity();
+    if (!entity.activeInHierarchy()) continue;
+    if (auto* rect = entity.getComponent<RectTransform>()) visit(*rect);
+  }
+}
+
 }  // namespace
 
 std::size_t CanvasLayout::run(Canvas& canvas, glm::vec2 screen) {
@@ -81,30 +92,21 @@ void CanvasLayout::everything(Canvas& canvas, RectTransform* rootRect, glm::vec2
 }
 
 void CanvasLayout::children(const Entity& parent, const LayoutFrame& frame) {
-  for (const Transform* child : parent.transform().children()) {
-    Entity& entity = child->entity();
-    if (!entity.activeInHierarchy()) continue;
-    // Without a rect transform the subtree is not part of the canvas.
-    if (auto* rect = entity.getComponent<RectTransform>()) element(*rect, frame);
-  }
+  forEachChildElement(parent, [&](RectTransform& rect) { element(rect, frame); });
 }
 
 void CanvasLayout::asked(const Entity& parent, const LayoutFrame& frame) {
-  for (const Transform* child : parent.transform().children()) {
-    Entity& entity = child->entity();
-    if (!entity.activeInHierarchy()) continue;
-    auto* rect = entity.getComponent<RectTransform>();
-    if (rect == nullptr) continue;
-    if (rect->layoutWanted_) {
-      element(*rect, frame);
-    } else if (rect->groupWanted_) {
-      groups(*rect, frame);
-    } else if (rect->childWantsLayout_) {
+  forEachChildElement(parent, [&](RectTransform& rect) {
+    if (rect.layoutWanted_) {
+      element(rect, frame);
+    } else if (rect.groupWanted_) {
+      groups(rect, frame);
+    } else if (rect.childWantsLayout_) {
       // Nothing this element works from changed, so what it handed down last time holds.
-      rect->childWantsLayout_ = false;
-      asked(entity, rect->childFrame_);
+      rect.childWantsLayout_ = false;
+      asked(rect.entity(), rect.childFrame_);
     }
-  }
+  });
 }
 
 void CanvasLayout::element(RectTransform& rect, const LayoutFrame& parent) {
@@ -174,18 +176,14 @@ void CanvasLayout::groups(RectTransform& rect, const LayoutFrame& parent) {
 }
 
 void CanvasLayout::groupsBelow(const Entity& parent, const LayoutFrame& frame) {
-  for (const Transform* child : parent.transform().children()) {
-    Entity& entity = child->entity();
-    if (!entity.activeInHierarchy()) continue;
-    auto* rect = entity.getComponent<RectTransform>();
-    if (rect == nullptr) continue;
-    // Whatever below asked for a placement gets it, from the frame with the new groups.
-    if (rect->layoutWanted_) {
-      element(*rect, frame);
+  // Whatever below asked for a placement gets it, from the frame with the new groups.
+  forEachChildElement(parent, [&](RectTransform& rect) {
+    if (rect.layoutWanted_) {
+      element(rect, frame);
     } else {
-      groups(*rect, frame);
+      groups(rect, frame);
     }
-  }
+  });
 }
 
 void CanvasLayout::store(RectTransform& rect, glm::vec2 size, glm::vec2 origin, glm::vec2 scale,
