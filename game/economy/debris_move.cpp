@@ -15,10 +15,6 @@ constexpr float kPickupDistance = 0.5f;
 constexpr float kDirectArcHeight = 2.0f;
 constexpr float kPathSmooth = 5.0f;
 
-float distance2(const glm::vec3& a, const glm::vec3& b) {
-  const glm::vec3 d = a - b;
-  return glm::dot(d, d);
-}
 }  // namespace
 
 void DebrisMove::onCreate() {
@@ -62,8 +58,8 @@ engine::Routine DebrisMove::Flight() {
   }
   std::size_t index = 0;
   while (index < path_.size()) {
-    if (distance2(t.position(), _endPoint) < kArrived) break;
-    if (distance2(t.position(), path_[index]) < kArrived) {
+    if (engine::math::sqrDistance(t.position(), _endPoint) < kArrived) break;
+    if (engine::math::sqrDistance(t.position(), path_[index]) < kArrived) {
       ++index;
       continue;
     }

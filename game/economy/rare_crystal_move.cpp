@@ -1,7 +1,6 @@
 #include "game/economy/rare_crystal_move.hpp"
 
 #include <algorithm>
-#include <glm/geometric.hpp>
 
 #include "engine/core/math.hpp"
 #include "engine/core/random.hpp"
@@ -19,10 +18,6 @@ constexpr float kTurnAtBottom = 0.5f;
 constexpr float kMinLevitationSpeed = 0.1f;
 constexpr float kMinRotateSpeed = 1.0f;
 
-float distance2(const glm::vec3& a, const glm::vec3& b) {
-  const glm::vec3 d = a - b;
-  return glm::dot(d, d);
-}
 }  // namespace
 
 void RareCrystalMove::onCreate() {
@@ -71,8 +66,8 @@ engine::Routine RareCrystalMove::Jump() {
   _calculateJump.SearhPathToTarget(t.position(), _jumpDestination, _smooth, _height, path_);
   std::size_t index = 0;
   while (index < path_.size()) {
-    if (distance2(t.position(), _jumpDestination) < kArrived) break;
-    if (distance2(t.position(), path_[index]) < kArrived) {
+    if (engine::math::sqrDistance(t.position(), _jumpDestination) < kArrived) break;
+    if (engine::math::sqrDistance(t.position(), path_[index]) < kArrived) {
       ++index;
       continue;
     }

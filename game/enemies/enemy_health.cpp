@@ -1,30 +1,12 @@
 #include "game/enemies/enemy_health.hpp"
 
-#include <cmath>
 #include <cstdint>
-#include <limits>
 
 #include "engine/core/transform.hpp"
 #include "game/enemies/enemy_animation_event.hpp"
 #include "game/enemies/enemy_main.hpp"
 #include "game/pools/pool_manager.hpp"
-
-namespace {
-
-// The whole part, kept within what the label's number can show.
-std::int16_t labelNumber(float amount) {
-  if (!std::isfinite(amount)) return 0;
-  const float whole = std::trunc(amount);
-  if (whole >= static_cast<float>(std::numeric_limits<std::int16_t>::max())) {
-    return std::numeric_limits<std::int16_t>::max();
-  }
-  if (whole <= static_cast<float>(std::numeric_limits<std::int16_t>::min())) {
-    return std::numeric_limits<std::int16_t>::min();
-  }
-  return static_cast<std::int16_t>(whole);
-}
-
-}  // namespace
+#include "game/pools/text_dynamic.hpp"
 
 void EnemyHealth::onCreate() {
   setGameResourceComponent(_enemyComponent);
@@ -48,7 +30,7 @@ void EnemyHealth::ShowDamage(float amount, bool isCritical) {
   PoolDynamicGUI* pool = _poolManager != nullptr ? _poolManager->poolDynamicGUI() : nullptr;
   if (pool == nullptr || _enemyComponent == nullptr || !_randomVector) return;
   TextDynamicMain* text = pool->GetText(
-      isCritical ? TypeText::takeCriticalDamage : TypeText::takeDamage, labelNumber(amount));
+      isCritical ? TypeText::takeCriticalDamage : TypeText::takeDamage, ToTextAmount(amount));
   if (text == nullptr) return;
   text->transform().setPosition(_enemyComponent->transform().position() +
                                 _randomVector->XYZ({-0.5f, 0.5f}, true, false, true) +

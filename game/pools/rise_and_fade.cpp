@@ -1,7 +1,5 @@
 #include "game/pools/rise_and_fade.hpp"
 
-#include <glm/geometric.hpp>
-
 #include "engine/core/math.hpp"
 #include "engine/core/time.hpp"
 #include "engine/core/transform.hpp"
@@ -14,10 +12,6 @@ namespace {
 constexpr float kArrived = 1e-10f;
 constexpr float kStartDelay = 0.1f;
 
-float distance2(const glm::vec3& a, const glm::vec3& b) {
-  const glm::vec3 d = a - b;
-  return glm::dot(d, d);
-}
 }  // namespace
 
 engine::Routine Rise(DynamicGUIComponent::Move& move, BaseUnitComponent::Main& main,
@@ -32,7 +26,7 @@ engine::Routine Rise(DynamicGUIComponent::Move& move, BaseUnitComponent::Main& m
   engine::Transform& unit = main.transform();
   const glm::vec3 target = unit.position() + glm::vec3(0.0f, increaseEndPosY, 0.0f);
   while (true) {
-    if (distance2(unit.position(), target) < kArrived) {
+    if (engine::math::sqrDistance(unit.position(), target) < kArrived) {
       co_await engine::EndOfFrame{};
       tweens.kill(punchTween);
       main.ChangeState(TypeState::die);
