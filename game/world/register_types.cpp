@@ -12,6 +12,8 @@
 #include "game/world/location_main.hpp"
 #include "game/world/location_visual.hpp"
 #include "game/world/portal_main.hpp"
+#include "game/world/princess_config_so.hpp"
+#include "game/world/princess_main_t.hpp"
 #include "game/world/tradesman_animation_event.hpp"
 #include "game/world/tradesman_config_so.hpp"
 #include "game/world/tradesman_detect.hpp"
@@ -21,6 +23,7 @@
 void RegisterWorldTypes(engine::TypeRegistry& types) {
   types.record<LocationConfigSO>();
   types.record<TradesmanConfigSO>();
+  types.record<PrincessConfigSO>();
 
   types.component<FogManager>();
   types.component<LocationMain>();
@@ -30,6 +33,7 @@ void RegisterWorldTypes(engine::TypeRegistry& types) {
   types.component<LocationGUI>();
   types.component<LocationVisual>();
   types.component<PortalMain>();
+  types.component<PrincessMainT>();
   types.component<TradesmanMain>();
   types.component<TradesmanMove>();
   types.component<TradesmanDetect>();

@@ -11,6 +11,7 @@
 #include "engine/core/ref.hpp"
 #include "engine/core/routine.hpp"
 #include "game/core/enums.hpp"
+#include "game/enemies/enemy_main.hpp"
 #include "game/units/main.hpp"
 #include "game/world/tradesman_config_so.hpp"
 
@@ -58,8 +59,8 @@ class TradesmanMain : public BaseUnitComponent::Main {
   engine::Ref<engine::Entity> _canvas;
   std::uint32_t _index = 0;
   bool _isActive = false;
-  // His guards, the enemies' main components; none authored leaves him unguarded.
-  std::vector<engine::Ref<BaseUnitComponent::Main>> _enemyMains;
+  // His guards; none authored leaves him unguarded.
+  std::vector<engine::Ref<EnemyMain>> _enemyMains;
   engine::Ref<ShopComponent::Main> _shopMain;
 
  private:

@@ -301,7 +301,9 @@ class EnemyWorldTest : public ::testing::Test {
                              "swordsmanConfigSO", ""));
     run_.write("content/templates/T_TestRobber.json",
                enemyTemplate("T_TestRobber", "Robber", "RobberComponent", "En_TestRobber",
-                             "robberConfigSO", R"(, "_robberComponent": "T_TestRobber")"));
+                             "robberConfigSO",
+                             R"(, "_robberComponent": "T_TestRobber",
+                               "_pointForPrincess": "T_TestRobber/Exit")"));
     run_.write(
         "content/templates/T_TestArcher.json",
         enemyTemplate("T_TestArcher", "Archer", "ArcherMain", "En_TestArcher", "archerConfigSO",

@@ -84,4 +84,58 @@ TEST_P(RobberTheftTest, StealsHisAmountPerBlowWhenTheHeroHasEnough) {
 INSTANTIATE_TEST_SUITE_P(Amounts, RobberTheftTest, ::testing::ValuesIn(kTheftCases),
                          [](const auto& info) { return std::string(info.param.name); });
 
+struct PrincessCase {
+  const char* name;
+  bool tutorialDone;  // the level record's flag
+  bool carriesHerOff;
+};
+
+const PrincessCase kPrincessCases[] = {
+    {"InTheTutorialHeCarriesHerOff", false, true},
+    {"AfterTheTutorialSheIsATargetLikeAnyOther", true, false},
+};
+
+class RobberPrincessTest : public RobberTest, public ::testing::WithParamInterface<PrincessCase> {
+ protected:
+  ::testing::AssertionResult startWithPrincess() {
+    const std::string tutorialDone = GetParam().tutorialDone ? "true" : "false";
+    return start({}, R"(
+      {"name": "Level", "components": [{"type": "LevelManager", "fields": {
+        "data": {"isTutorial": )" +
+                         tutorialDone + R"(}}}]},
+      {"name": "Princess", "position": [6, 0, 0], "components": [{"type": "PrincessMainT",
+        "fields": {"_scriptOnObjects": ["Princess"]}}]},)");
+  }
+};
+
+TEST_P(RobberPrincessTest, RunsUpToThePrincessAndPutsHerOnHisShoulderOnlyInTheTutorial) {
+  ASSERT_TRUE(startWithPrincess());
+  RobberComponent* robber = placeRobber(kPost);
+  ASSERT_NE(robber, nullptr);
+  // Once carried she is no longer at the world's root: keep her from the start.
+  engine::Entity* her = world().findEntity("Princess");
+  ASSERT_NE(her, nullptr);
+  engine::Transform& princess = her->transform();
+  robber->UpdateTarget(her->getComponent<PrincessMainT>());
+  seconds(3.0f);
+  const bool carries = GetParam().carriesHerOff;
+  EXPECT_EQ(part<RobberMove>(*robber)->isTakePrincess(), carries);
+  EXPECT_EQ(part<RobberAttack>(*robber)->isTakePrincess(), carries);
+  // Whoever he goes for, the hero far away is never struck.
+  EXPECT_FLOAT_EQ(heroHealth()->health(), 100.0f);
+
+  RobberAnimationEvent::OnTakePrincess.raise();
+  const engine::Transform* shoulder = &world().findEntity("T_TestRobber/Exit")->transform();
+  EXPECT_EQ(princess.parent() == shoulder, carries);
+  if (carries) {
+    EXPECT_NEAR(glm::distance(princess.position(), shoulder->position()), 0.0f, 1e-4f);
+    EXPECT_NEAR(glm::length(princess.localPosition()), 0.0f, 1e-6f);
+  } else {
+    EXPECT_GT(glm::distance(princess.position(), shoulder->position()), 0.5f);
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(Level, RobberPrincessTest, ::testing::ValuesIn(kPrincessCases),
+                         [](const auto& info) { return std::string(info.param.name); });
+
 }  // namespace

@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "../shops/shop_world.hpp"
+#include "game/enemies/swordsman_main.hpp"
 #include "game/world/tradesman_move.hpp"
 
 namespace {
@@ -73,14 +74,14 @@ const GuardCase kGuards[] = {
 class TradesmanGuardTest : public TradesmanTest, public ::testing::WithParamInterface<GuardCase> {};
 
 TEST_P(TradesmanGuardTest, FollowsTheHeroOnlyOnceEveryGuardIsDead) {
-  // Units standing for the enemies: any unit's state counts.
+  // Bare swordsmen stand for the guards: only their state counts.
   std::string guards = "[";
   std::string units;
   for (std::size_t i = 0; i < GetParam().guardsDead.size(); ++i) {
     const std::string name = "Guard" + std::to_string(i);
     guards += (i > 0 ? ", \"" : "\"") + name + "\"";
     units += R"(, {"name": ")" + name + R"(", "position": [-20, 0, 20],
-      "components": [{"type": "TradesmanMain"}]})";
+      "components": [{"type": "SwordsmanMain"}]})";
   }
   guards += "]";
   author(TestShop(0, true, R"(["Shop/Visual/SiteModel", "Shop/Visual/Building"])", guards) + units);
@@ -88,7 +89,7 @@ TEST_P(TradesmanGuardTest, FollowsTheHeroOnlyOnceEveryGuardIsDead) {
   frames(4);
   for (std::size_t i = 0; i < GetParam().guardsDead.size(); ++i) {
     if (GetParam().guardsDead[i]) {
-      find<TradesmanMain>(("Guard" + std::to_string(i)).c_str())->ChangeState(TypeState::die);
+      find<SwordsmanMain>(("Guard" + std::to_string(i)).c_str())->ChangeState(TypeState::die);
     }
   }
   journal.take();

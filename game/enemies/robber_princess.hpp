@@ -1,0 +1,20 @@
+#pragma once
+// What the robber's legs and blows share about the tutorial princess: she is his prey only until
+// the tutorial is finished.
+#include "engine/core/world.hpp"
+#include "game/level/level_manager.hpp"
+#include "game/world/princess_main_t.hpp"
+
+namespace robber_princess {
+
+// The enabled tutorial princess of the world, the last one when there are several.
+inline PrincessMainT* Find(const engine::World& world) {
+  return world.findLast<PrincessMainT>();
+}
+
+// The record's flag is true once the tutorial is done.
+inline bool IsHunted(const LevelManager* levelManager, const PrincessMainT* princess) {
+  return princess != nullptr && levelManager != nullptr && !levelManager->data().isTutorial;
+}
+
+}  // namespace robber_princess
