@@ -206,12 +206,14 @@ class EnemyWorldTest : public ::testing::Test {
                name.starts_with("Mat_Deb") || name.starts_with("Txt_") || name == "Res_Coin.json" ||
                name == "T_Swordsman.json" || name == "T_Robber.json" ||
                name == "En_Swordsman.json" || name == "En_Robber.json" ||
-               name == "Mat_HeroSkin.json" || name == "Mat_HeroBody.json" ||
-               name == "Mat_Knife.json" || name == "Mat_CampFire.json";
+               name.starts_with("T_Archer") || name.starts_with("En_Archer") ||
+               name == "Mat_Archer.json" || name == "Mat_Bow.json" || name == "Mat_HeroSkin.json" ||
+               name == "Mat_HeroBody.json" || name == "Mat_Knife.json" ||
+               name == "Mat_CampFire.json";
       });
     }
     run_.copyAuthored("animators", [](const std::string& name) {
-      return name == "AC_Swordsman.json" || name == "AC_Robber.json";
+      return name == "AC_Swordsman.json" || name == "AC_Robber.json" || name == "AC_Archer.json";
     });
   }
 

@@ -371,9 +371,10 @@ TEST_F(ShopWorldTest, TheMinerIsRaisedForCrystalsAndMakesThem) {
   EXPECT_EQ(
       SaveDataManagar::Load<NeedResourceComponent::Data>("needResource_Shop_Accumulated_crystal0")
           .boxAmount,
-      (std::vector<int>{30}));
+      (std::vector<int>{30, 20}));
   const auto* config = miner->resourceAccumulateConfigSO();
   inventory()->AddResource(config->needInResources[0].resourceConfigSO->data(), 30);
+  inventory()->AddResource(config->needInResources[1].resourceConfigSO->data(), 20);
   placeHero({0.0f, 0.0f, -2.1f});
   seconds(8.0f);
   EXPECT_EQ(miner->typeState(), TypeState::idle);
