@@ -34,7 +34,10 @@ struct TraceWriter::UnitTap {
     if (unit_) unit_->onState.unsubscribe(this, &UnitTap::on);
   }
   void on(TypeState state) {
-    writer_->write({{"t", "state"}, {"unit", path_}, {"state", ToName(state)}});
+    engine::Json line{{"t", "state"}, {"unit", path_}, {"state", ToName(state)}};
+    // Units that change as the game stops have no frame left to tell.
+    if (!writer_->app_->stopped()) line["frame"] = writer_->app_->runtime().time().frameCount();
+    writer_->write(std::move(line));
   }
   TraceWriter* writer_;
   engine::Ref<BaseUnitComponent::Main> unit_;

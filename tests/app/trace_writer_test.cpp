@@ -140,6 +140,10 @@ TEST_F(TraceWriterTest, FollowsEveryUnitOnceWhenceverItCame) {
   later.ChangeState(TypeState::die);
   EXPECT_EQ(stateLines(), (std::vector<State>{{"Kept", "idle"}, {"Later", "die"}}))
       << "the kept unit once, and the next world's units too";
+  // Each change says when it happened, so that a trace can time a fight.
+  for (const engine::Json& line : lines) {
+    if (line["t"] == "state") EXPECT_EQ(line["frame"], app->runtime().time().frameCount());
+  }
 }
 
 }  // namespace
