@@ -142,7 +142,9 @@ TEST_F(TraceWriterTest, FollowsEveryUnitOnceWhenceverItCame) {
       << "the kept unit once, and the next world's units too";
   // Each change says when it happened, so that a trace can time a fight.
   for (const engine::Json& line : lines) {
-    if (line["t"] == "state") EXPECT_EQ(line["frame"], app->runtime().time().frameCount());
+    if (line["t"] == "state") {
+      EXPECT_EQ(line["frame"], app->runtime().time().frameCount());
+    }
   }
 }
 
