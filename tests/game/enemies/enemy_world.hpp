@@ -208,8 +208,8 @@ class EnemyWorldTest : public ::testing::Test {
                name == "En_Swordsman.json" || name == "En_Robber.json" ||
                name.starts_with("T_Archer") || name.starts_with("En_Archer") ||
                name == "Mat_Archer.json" || name == "Mat_Bow.json" || name == "Mat_HeroSkin.json" ||
-               name == "Mat_HeroBody.json" || name == "Mat_Knife.json" ||
-               name == "Mat_CampFire.json";
+               name == "Mat_HeroBody.json" || name == "Mat_Swordsman.json" ||
+               name == "Mat_Knife.json" || name == "Mat_CampFire.json";
       });
     }
     run_.copyAuthored("animators", [](const std::string& name) {
