@@ -7,6 +7,19 @@
 namespace {
 
 using enemy_test_support::EnemyWorldTest;
+
+// Killed with the hero far away, the enemy's death clip runs to its end and hides the model.
+class AuthoredTemplateTest : public EnemyWorldTest {
+ protected:
+  void expectDeathClipHides(EnemyMain& enemy) {
+    placeHero({30.0f, 0.0f, 30.0f});
+    frames(2);
+    part<EnemyHealth>(enemy)->TakeDamage(1000.0f, 0.0f);
+    ASSERT_EQ(enemy.typeState(), TypeState::die);
+    seconds(1.5f);
+    EXPECT_FALSE(enemy.entity().child(0)->activeSelf()) << "the death clip's EndDeath hid it";
+  }
+};
 using enemy_test_support::kPost;
 
 struct AuthoredEnemyCase {
@@ -15,7 +28,7 @@ struct AuthoredEnemyCase {
 
 const AuthoredEnemyCase kAuthoredEnemyCases[] = {{"T_Swordsman"}, {"T_Robber"}};
 
-class AuthoredEnemyTest : public EnemyWorldTest,
+class AuthoredEnemyTest : public AuthoredTemplateTest,
                           public ::testing::WithParamInterface<AuthoredEnemyCase> {};
 
 TEST_P(AuthoredEnemyTest, StrikesThroughItsClipsAndItsDeathClipStartsItsReturn) {
@@ -27,12 +40,7 @@ TEST_P(AuthoredEnemyTest, StrikesThroughItsClipsAndItsDeathClipStartsItsReturn) 
   // Chasing, facing, then the attack clip's blow lands on its own.
   seconds(4.0f);
   EXPECT_LT(heroHealth()->health(), before);
-  placeHero({30.0f, 0.0f, 30.0f});
-  frames(2);
-  part<EnemyHealth>(*enemy)->TakeDamage(1000.0f, 0.0f);
-  ASSERT_EQ(enemy->typeState(), TypeState::die);
-  seconds(1.5f);
-  EXPECT_FALSE(enemy->entity().child(0)->activeSelf()) << "the death clip's EndDeath hid it";
+  expectDeathClipHides(*enemy);
 }
 
 INSTANTIATE_TEST_SUITE_P(Templates, AuthoredEnemyTest, ::testing::ValuesIn(kAuthoredEnemyCases),
@@ -54,7 +62,7 @@ struct ShotCounter {
   int fired = 0;
 };
 
-class AuthoredArcherTest : public EnemyWorldTest,
+class AuthoredArcherTest : public AuthoredTemplateTest,
                            public ::testing::WithParamInterface<AuthoredArcherCase> {};
 
 TEST_P(AuthoredArcherTest, ShootsItsKindFromAfarThroughItsClipAndItsDeathClipStartsItsReturn) {
@@ -74,12 +82,7 @@ TEST_P(AuthoredArcherTest, ShootsItsKindFromAfarThroughItsClipAndItsDeathClipSta
   relay->onFire.unsubscribe(&counter, &ShotCounter::onFire);
   EXPECT_GE(counter.fired, 1);
   EXPECT_GT(glm::distance(position(*archer), hero), 3.0f) << "an archer keeps his distance";
-  placeHero({30.0f, 0.0f, 30.0f});
-  frames(2);
-  part<EnemyHealth>(*archer)->TakeDamage(1000.0f, 0.0f);
-  ASSERT_EQ(archer->typeState(), TypeState::die);
-  seconds(1.5f);
-  EXPECT_FALSE(archer->entity().child(0)->activeSelf()) << "the death clip's EndDeath hid it";
+  expectDeathClipHides(*archer);
 }
 
 INSTANTIATE_TEST_SUITE_P(Templates, AuthoredArcherTest, ::testing::ValuesIn(kAuthoredArcherCases),
