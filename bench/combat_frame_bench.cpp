@@ -35,8 +35,8 @@ namespace {
 
 constexpr float kFrame = 1.0f / 60.0f;
 constexpr int kMaxChainFrames = 60 * 60;
-constexpr int kQuietFrames = 60 * 60 * 5;
-constexpr int kMaxWarmFrames = 60 * 60 * 30;
+constexpr int kQuietFrames = 60 * 60 * 12;
+constexpr int kMaxWarmFrames = 60 * 60 * 60;
 constexpr std::size_t kShots = 20;
 // An open stretch of the harbour, on the navigation mesh, away from its trees.
 constexpr glm::vec3 kArena{-20.0f, 0.0f, -4.0f};
@@ -113,8 +113,8 @@ class Fight {
     volley_.emplace(world, bench_support::Aim::atTheHero, 0.0f);
     // The fight's pools grow whenever it reaches a new peak: reward icons of a finished quest
     // task, debris of trees felled close together, floating labels, and their parking. Such peaks
-    // come minutes apart (the icons alone fly for about three), so the warm-up fights until none
-    // has come for five minutes.
+    // come minutes apart (the icons alone fly for about three), and ever more rarely, so the
+    // warm-up fights until none has come for twelve minutes.
     for (int quiet = 0; quiet < kQuietFrames && warmFrames_ < kMaxWarmFrames; ++warmFrames_) {
       quiet = frame() == 0 ? quiet + 1 : 0;
     }
