@@ -11,6 +11,9 @@
 #include <benchmark/benchmark.h>
 
 #include <cmath>
+#include <cstddef>
+#include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -32,8 +35,8 @@ namespace {
 
 constexpr float kFrame = 1.0f / 60.0f;
 constexpr int kMaxChainFrames = 60 * 60;
-constexpr int kQuietFrames = 1800;
-constexpr int kMaxWarmFrames = 30000;
+constexpr int kQuietFrames = 60 * 60 * 12;
+constexpr int kMaxWarmFrames = 60 * 60 * 60;
 constexpr std::size_t kShots = 20;
 // An open stretch of the harbour, on the navigation mesh, away from its trees.
 constexpr glm::vec3 kArena{-20.0f, 0.0f, -4.0f};
@@ -80,80 +83,127 @@ std::vector<EnemyMain*> surround(island::GameApp& app, const engine::Entity& sou
   return enemies;
 }
 
-void BM_CombatFrame(benchmark::State& state) {
-  bool written = false;
-  HarbourApp harbour("island-combat-bench", openChain(written));
-  if (!harbour.started() || !written) {
-    state.SkipWithError("the content does not load or the records cannot be written");
-    return;
-  }
-  island::GameApp& app = harbour.app();
-  engine::World& world = *app.world();
-  int chainFrames = 0;
-  for (; !chainOpen(world) && chainFrames < kMaxChainFrames; ++chainFrames) app.frame(kFrame);
-  PlayerMain* hero = world.findFirst<PlayerMain>();
-  const engine::Entity* source = app.content().templateRoot(kEnemyTemplate);
-  if (!chainOpen(world) || hero == nullptr || source == nullptr) {
-    state.SkipWithError("the chain did not open, or the hero or the enemy template is missing");
-    return;
-  }
-  hero->transform().setPosition(kArena);
-  PlayerHealth* heroHealth = hero->GetComponentFromItem<PlayerHealth>();
-  const auto enemies = surround(app, *source, static_cast<int>(state.range(0)), *hero);
-  std::vector<BaseUnitComponent::Health*> enemyHealth;
-  for (EnemyMain* enemy : enemies) {
-    enemyHealth.push_back(enemy->GetComponentFromItem<BaseUnitComponent::Health>());
-  }
-  bench_support::ProjectileVolley<kShots> volley(world, bench_support::Aim::atTheHero, 0.0f);
-  auto heal = [&] {
-    if (heroHealth != nullptr) heroHealth->setHealth(heroHealth->maxHealth());
-    for (BaseUnitComponent::Health* health : enemyHealth) {
-      if (health != nullptr) health->setHealth(health->maxHealth());
+// One fight, warmed up once and then measured by every run the library makes for its argument:
+// the warm-up is long, and a fight that was warm stays warm.
+class Fight {
+ public:
+  explicit Fight(int enemyCount) : harbour_("island-combat-bench", openChain(written_)) {
+    if (!harbour_.started() || !written_) {
+      error_ = "the content does not load or the records cannot be written";
+      return;
     }
-  };
-  // The hero steps between two spots of the arena every two seconds, so the fight keeps moving:
-  // the enemies run after him, and those that reach him strike.
-  int frameCount = 0;
-  auto combatFrame = [&] {
-    if (++frameCount % kStepFrames == 0) {
-      const bool west = (frameCount / kStepFrames) % 2 == 0;
-      hero->transform().setPosition(kArena + (west ? -kStep : kStep));
+    island::GameApp& app = harbour_.app();
+    engine::World& world = *app.world();
+    for (int frames = 0; !chainOpen(world) && frames < kMaxChainFrames; ++frames) {
+      app.frame(kFrame);
     }
-    volley.topUp();
+    hero_ = world.findFirst<PlayerMain>();
+    const engine::Entity* source = app.content().templateRoot(kEnemyTemplate);
+    if (!chainOpen(world) || hero_ == nullptr || source == nullptr) {
+      error_ = "the chain did not open, or the hero or the enemy template is missing";
+      return;
+    }
+    hero_->transform().setPosition(kArena);
+    heroHealth_ = hero_->GetComponentFromItem<PlayerHealth>();
+    attack_ = hero_->GetComponentFromItem<PlayerAttack>();
+    enemies_ = surround(app, *source, enemyCount, *hero_);
+    for (EnemyMain* enemy : enemies_) {
+      enemyHealth_.push_back(enemy->GetComponentFromItem<BaseUnitComponent::Health>());
+    }
+    volley_.emplace(world, bench_support::Aim::atTheHero, 0.0f);
+    // The fight's pools grow whenever it reaches a new peak: reward icons of a finished quest
+    // task, debris of trees felled close together, floating labels, and their parking. Such peaks
+    // come minutes apart (the icons alone fly for about three), and ever more rarely, so the
+    // warm-up fights until none has come for twelve minutes.
+    for (int quiet = 0; quiet < kQuietFrames && warmFrames_ < kMaxWarmFrames; ++warmFrames_) {
+      quiet = frame() == 0 ? quiet + 1 : 0;
+    }
+  }
+
+  const char* error() const { return error_; }
+  int warmFrames() const { return warmFrames_; }
+  const std::vector<EnemyMain*>& enemies() const { return enemies_; }
+  const PlayerAttack* heroAttack() const { return attack_; }
+  int shotsFlying() const { return volley_->flying(); }
+
+  // One frame of the fight; the allocations it made.
+  std::size_t frame() {
+    // The hero steps between two spots of the arena every two seconds, so the fight keeps
+    // moving: the enemies run after him, and those that reach him strike.
+    if (++frameCount_ % kStepFrames == 0) {
+      const bool west = (frameCount_ / kStepFrames) % 2 == 0;
+      hero_->transform().setPosition(kArena + (west ? -kStep : kStep));
+    }
+    volley_->topUp();
     const std::size_t before = allocationCount();
-    app.frame(kFrame);
+    harbour_.app().frame(kFrame);
     const std::size_t allocations = allocationCount() - before;
     heal();
     return allocations;
-  };
-  int warmFrames = 0;
-  for (int quiet = 0; quiet < kQuietFrames && warmFrames < kMaxWarmFrames; ++warmFrames) {
-    quiet = combatFrame() == 0 ? quiet + 1 : 0;
   }
 
+ private:
+  void heal() {
+    if (heroHealth_ != nullptr) heroHealth_->setHealth(heroHealth_->maxHealth());
+    for (BaseUnitComponent::Health* health : enemyHealth_) {
+      if (health != nullptr) health->setHealth(health->maxHealth());
+    }
+  }
+
+  bool written_ = false;
+  HarbourApp harbour_;
+  const char* error_ = nullptr;
+  PlayerMain* hero_ = nullptr;
+  PlayerHealth* heroHealth_ = nullptr;
+  const PlayerAttack* attack_ = nullptr;
+  std::vector<EnemyMain*> enemies_;
+  std::vector<BaseUnitComponent::Health*> enemyHealth_;
+  std::optional<bench_support::ProjectileVolley<kShots>> volley_;
+  int frameCount_ = 0;
+  int warmFrames_ = 0;
+};
+
+// The fight of the last argument; a new argument ends it and starts its own.
+Fight& fightOf(int enemyCount) {
+  static std::unique_ptr<Fight> fight;
+  static int count = -1;
+  if (!fight || count != enemyCount) {
+    fight.reset();
+    fight = std::make_unique<Fight>(enemyCount);
+    count = enemyCount;
+  }
+  return *fight;
+}
+
+void BM_CombatFrame(benchmark::State& state) {
+  Fight& fight = fightOf(static_cast<int>(state.range(0)));
+  if (fight.error() != nullptr) {
+    state.SkipWithError(fight.error());
+    return;
+  }
   std::size_t allocations = 0;
   double chasing = 0.0;
   double striking = 0.0;
   double shots = 0.0;
   double swinging = 0.0;
-  const PlayerAttack* attack = hero->GetComponentFromItem<PlayerAttack>();
+  const PlayerAttack* attack = fight.heroAttack();
   for (auto _ : state) {
-    allocations += combatFrame();
-    for (const EnemyMain* enemy : enemies) {
+    allocations += fight.frame();
+    for (const EnemyMain* enemy : fight.enemies()) {
       chasing += enemy->typeState() == TypeState::move;
       striking += enemy->typeState() == TypeState::attack;
     }
-    shots += volley.flying();
+    shots += fight.shotsFlying();
     swinging += attack != nullptr && !attack->targetUnits().empty();
   }
   const auto iterations = static_cast<double>(state.iterations());
   state.counters["allocs_per_frame"] = static_cast<double>(allocations) / iterations;
-  state.counters["enemies"] = static_cast<double>(enemies.size());
+  state.counters["enemies"] = static_cast<double>(fight.enemies().size());
   state.counters["chasing"] = chasing / iterations;
   state.counters["striking"] = striking / iterations;
   state.counters["shots_flying"] = shots / iterations;
   state.counters["hero_swinging"] = swinging / iterations;
-  state.counters["warm_frames"] = warmFrames;
+  state.counters["warm_frames"] = fight.warmFrames();
 }
 BENCHMARK(BM_CombatFrame)->Arg(40)->Arg(80)->Arg(160)->Unit(benchmark::kMicrosecond);
 

@@ -1,7 +1,7 @@
 #pragma once
 // What the quest card shows of the active task, built each time the card is redrawn, and the
 // card's done look.
-#include <string>
+#include <string_view>
 #include <utility>
 
 #include <glm/vec4.hpp>
@@ -19,16 +19,18 @@ struct QuestData {
     const engine::Sprite* rewardIcon = nullptr;
   };
 
-  std::string description;
+  // The entry's text, owned by the quest configuration, which outlives every card: redrawing the
+  // card for each counted event copies no text.
+  std::string_view description;
   float current = 0.0f;  // progress
   float target = 0.0f;   // the entry's amount
   int reward = 0;        // the entry's rewardAmount; the card's payment counts it down
   GameResource::Data resourceData;
 
   QuestData() = default;
-  QuestData(std::string description, float current, float target, int reward,
+  QuestData(std::string_view description, float current, float target, int reward,
             GameResource::Data resourceData)
-      : description(std::move(description)),
+      : description(description),
         current(current),
         target(target),
         reward(reward),

@@ -1,5 +1,8 @@
 #include "game/ui/ui_quest.hpp"
 
+#include <string>
+#include <string_view>
+
 #include "engine/core/decimal_format.hpp"
 #include "engine/core/entity.hpp"
 #include "engine/core/transform.hpp"
@@ -7,6 +10,24 @@
 #include "engine/tween/tween_manager.hpp"
 #include "game/core/event_manager.hpp"
 #include "game/economy/game_resource_manager.hpp"
+
+namespace {
+
+// Text and Image take their strings by value: comparing first keeps an unchanged card from copying
+// its text or sprite id at every counted event.
+void showText(engine::Text& text, std::string_view shown) {
+  if (text.text() != shown) text.setText(std::string(shown));
+}
+
+void showSprite(engine::Image& image, std::string_view id) {
+  if (image.sprite() != id) image.setSprite(std::string(id));
+}
+
+std::string_view idOf(const engine::Sprite* sprite) {
+  return sprite != nullptr ? std::string_view(sprite->id()) : std::string_view();
+}
+
+}  // namespace
 
 void UIQuest::onCreate() {
   _baseScale = transform().localScale();
@@ -34,15 +55,14 @@ void UIQuest::onDisable() {
 
 void UIQuest::UpdateGUI(const QuestData& shown) {
   data = shown;
-  if (_description) _description->setText(data.description);
+  if (_description) showText(*_description, data.description);
   if (_amount) {
     _amount->setText(engine::formatDecimal(data.current, 0) + "/" +
                      engine::formatDecimal(data.target, 0));
   }
   if (_price) _price->setText(std::to_string(data.reward));
   if (_resourceIcon) {
-    _resourceIcon->setSprite(data.resourceData.icon != nullptr ? data.resourceData.icon->id()
-                                                               : std::string());
+    showSprite(*_resourceIcon, idOf(data.resourceData.icon));
   }
   if (_progressBar) {
     // A target of 0 is reached at once: the bar is full rather than divided by nothing.
@@ -57,14 +77,14 @@ void UIQuest::UpdateGUI(const QuestData& shown) {
 void UIQuest::Completed(const QuestData::Completed& done) {
   if (_doneIcon) _doneIcon->entity().setActive(true);
   if (_progressBar) {
-    _progressBar->setSprite(done.progressBar != nullptr ? done.progressBar->id() : std::string());
+    showSprite(*_progressBar, idOf(done.progressBar));
   }
 }
 
 void UIQuest::NotCompleted() {
   if (_doneIcon) _doneIcon->entity().setActive(false);
   SetRewardInteractable(false);
-  if (_progressBar) _progressBar->setSprite(_baseProgressBar);
+  if (_progressBar) showSprite(*_progressBar, _baseProgressBar);
 }
 
 void UIQuest::TakeRewardBtn() {
