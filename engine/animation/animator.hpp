@@ -118,6 +118,20 @@ class Animator : public Component {
   const AnimatorTransition* dueTransition() const;
   double nextExitPoint() const;
   bool mayLeave(const AnimatorTransition& transition) const;
+  // Calls `visit` on each transition that may leave the current state ("any state" ones first,
+  // then the state's own, in the controller's order) until it returns true; says whether it did.
+  template <class Visit>
+  bool anyLeaving(Visit&& visit) const {
+    const auto& all = boundController_->transitions;
+    for (const auto* list :
+         {&boundController_->anyStateTransitions(), &boundController_->transitionsFrom(state_)}) {
+      for (const std::size_t i : *list) {
+        const AnimatorTransition& t = all[i];
+        if (mayLeave(t) && visit(t)) return true;
+      }
+    }
+    return false;
+  }
   bool conditionsHold(const AnimatorTransition& transition) const;
   double exitPoint(const AnimatorTransition& transition) const;
   double stateSpeed(const AnimatorState& state) const;

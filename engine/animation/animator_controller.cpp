@@ -231,6 +231,23 @@ void AnimatorController::linkTransitions(ReadContext& context) {
     }
     if (!usable) t.toIndex = -1;
   }
+  anyStateTransitions_.clear();
+  transitionsFrom_.assign(states.size(), {});
+  for (std::size_t i = 0; i < transitions.size(); ++i) {
+    const AnimatorTransition& t = transitions[i];
+    if (t.toIndex < 0) continue;
+    if (t.fromAnyState()) {
+      anyStateTransitions_.push_back(i);
+    } else if (t.fromIndex >= 0) {
+      transitionsFrom_[static_cast<std::size_t>(t.fromIndex)].push_back(i);
+    }
+  }
+}
+
+const std::vector<std::size_t>& AnimatorController::transitionsFrom(int state) const {
+  static const std::vector<std::size_t> kNone;
+  if (state < 0 || static_cast<std::size_t>(state) >= transitionsFrom_.size()) return kNone;
+  return transitionsFrom_[static_cast<std::size_t>(state)];
 }
 
 void fromJson(const Json& object, AnimatorController& controller, ReadContext& context) {

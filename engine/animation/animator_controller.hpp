@@ -122,6 +122,10 @@ class AnimatorController : public ConfigRecord {
   int parameterIndex(std::string_view name) const;
   // Pose channels of every state together; each state's start at AnimatorState::firstChannel.
   std::size_t channelCount() const { return channelCount_; }
+  // Indexes into `transitions`, in their order, of the usable ones from "any state" and of those
+  // from the given state (none for an index out of range), so that a step looks only at those.
+  const std::vector<std::size_t>& anyStateTransitions() const { return anyStateTransitions_; }
+  const std::vector<std::size_t>& transitionsFrom(int state) const;
 
  private:
   void linkParameters(ReadContext& context);
@@ -131,6 +135,8 @@ class AnimatorController : public ConfigRecord {
 
   int entryIndex_ = 0;
   std::size_t channelCount_ = 0;
+  std::vector<std::size_t> anyStateTransitions_;
+  std::vector<std::vector<std::size_t>> transitionsFrom_;
   bool linked_ = false;
 };
 

@@ -88,10 +88,7 @@ bool Animator::idle() const {
     if (eventsRecur || static_cast<double>(event.time) > stateTime_) return false;
   }
   // One whose conditions hold is taken now or at its exit time; the others wait for a parameter.
-  for (const AnimatorTransition& t : boundController_->transitions) {
-    if (mayLeave(t) && conditionsHold(t)) return false;
-  }
-  return true;
+  return !anyLeaving([this](const AnimatorTransition& t) { return conditionsHold(t); });
 }
 
 bool Animator::mayLeave(const AnimatorTransition& t) const {
@@ -134,24 +131,26 @@ double Animator::exitPoint(const AnimatorTransition& t) const {
 
 // Any-state transitions first, then the current state's, each in authored order.
 const AnimatorTransition* Animator::dueTransition() const {
-  for (const bool anyState : {true, false}) {
-    for (const AnimatorTransition& t : boundController_->transitions) {
-      if (t.fromAnyState() != anyState || !mayLeave(t)) continue;
-      // An exit time counts only once the state has played, so its events at 0 are not skipped.
-      if (t.exitTime >= 0.0f && (entered_ || stateTime_ < exitPoint(t))) continue;
-      if (conditionsHold(t)) return &t;
-    }
-  }
-  return nullptr;
+  const AnimatorTransition* due = nullptr;
+  // "Any state" transitions first, then the state's own, each in the controller's order.
+  anyLeaving([&](const AnimatorTransition& t) {
+    // An exit time counts only once the state has played, so its events at 0 are not skipped.
+    if (t.exitTime >= 0.0f && (entered_ || stateTime_ < exitPoint(t))) return false;
+    if (!conditionsHold(t)) return false;
+    due = &t;
+    return true;
+  });
+  return due;
 }
 
 double Animator::nextExitPoint() const {
   double nearest = std::numeric_limits<double>::infinity();
-  for (const AnimatorTransition& t : boundController_->transitions) {
-    if (t.exitTime < 0.0f || !mayLeave(t) || !conditionsHold(t)) continue;
+  anyLeaving([&](const AnimatorTransition& t) {
+    if (t.exitTime < 0.0f || !conditionsHold(t)) return false;
     const double point = exitPoint(t);
     if (point > stateTime_ || (entered_ && point == stateTime_)) nearest = std::min(nearest, point);
-  }
+    return false;
+  });
   return nearest;
 }
 

@@ -55,8 +55,12 @@ void NavMeshAgent::step(NavigationWorld& navigation, float dt) {
   if (hasDestination_ && (here != placed_ || replan_)) plan(navigation, here);
   replan_ = false;
   placed_ = here;
+  if (isStopped) {
+    halt();
+    return;
+  }
   const float remaining = remainingFrom(here);
-  if (isStopped || nextCorner_ >= path_.corners.size() || remaining <= stoppingDistance) {
+  if (nextCorner_ >= path_.corners.size() || remaining <= stoppingDistance) {
     halt();
     return;
   }

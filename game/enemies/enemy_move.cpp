@@ -188,8 +188,12 @@ void EnemyMove::RotateToTarget(glm::vec3 point) {
   const glm::quat current = transform().rotation();
   _isRotate = engine::math::quatAngle(look, current) >= kTurnDeadZone;
   const float step = speedRotate() * time().deltaTime();
+  // An enemy standing as it stood at its post is left alone: touching its transform would make
+  // physics sync its colliders again every step.
   if (_isStartPoint) {
-    transform().setRotation(engine::math::rotateTowards(current, startRot(), step));
+    if (engine::math::quatAngle(current, startRot()) > 0.0f) {
+      transform().setRotation(engine::math::rotateTowards(current, startRot(), step));
+    }
   } else if (_isRotate) {
     transform().setRotation(engine::math::rotateTowards(current, look, step));
   }

@@ -1,5 +1,8 @@
 #include "game/units/object_gui.hpp"
 
+#include "engine/core/math.hpp"
+#include "engine/core/transform.hpp"
+
 // Overhead labels face the camera unit, so this one place of the unit family reaches up to it.
 #include "game/camera/camera_main.hpp"
 
@@ -10,7 +13,12 @@ void ObjectGUI::onStart() {
 }
 
 void ObjectGUI::lateUpdate() {
-  if (_target) transform().setForward(_target->forward());
+  if (!_target) return;
+  // A bar already facing the camera's way is left alone, so that it is not placed again.
+  const glm::vec3 forward = _target->forward();
+  if (engine::math::sqrMagnitude(transform().forward() - forward) > kFacingTolerance) {
+    transform().setForward(forward);
+  }
 }
 
 }  // namespace BaseUnitComponent

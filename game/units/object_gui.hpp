@@ -14,6 +14,9 @@ namespace BaseUnitComponent {
 
 class ObjectGUI : public engine::Component, public IObjectGUI {
  public:
+  // Squared difference of unit forward vectors below which the label counts as facing the camera.
+  static constexpr float kFacingTolerance = 1e-10f;
+
   int lateUpdateOrder() const override { return LateUpdateOrder::faceCamera; }
 
   static constexpr auto fields() {
