@@ -25,10 +25,27 @@ void Transform::setLocalEulerAngles(const glm::vec3& degrees) {
   setLocalRotation(math::fromEuler(degrees));
 }
 
+const Transform::WorldCache& Transform::worldCache() const {
+  const WorldCache* above = parent_ != nullptr ? &parent_->worldCache() : nullptr;
+  const std::uint32_t parentVersion = above != nullptr ? above->version : 0;
+  if (world_.valid && world_.ownChanges == changes_ && world_.parent == parent_ &&
+      world_.parentVersion == parentVersion) {
+    return world_;
+  }
+  const glm::mat4 local = glm::translate(glm::mat4(1.0f), localPosition_) *
+                          glm::mat4_cast(localRotation_) * glm::scale(glm::mat4(1.0f), localScale_);
+  world_.matrix = above != nullptr ? above->matrix * local : local;
+  world_.rotation = above != nullptr ? above->rotation * localRotation_ : localRotation_;
+  world_.ownChanges = changes_;
+  world_.parent = parent_;
+  world_.parentVersion = parentVersion;
+  ++world_.version;
+  world_.valid = true;
+  return world_;
+}
+
 glm::mat4 Transform::localToWorld() const {
-  glm::mat4 local = glm::translate(glm::mat4(1.0f), localPosition_) *
-                    glm::mat4_cast(localRotation_) * glm::scale(glm::mat4(1.0f), localScale_);
-  return parent_ != nullptr ? parent_->localToWorld() * local : local;
+  return worldCache().matrix;
 }
 
 glm::vec3 Transform::position() const {
@@ -37,7 +54,7 @@ glm::vec3 Transform::position() const {
 }
 
 glm::quat Transform::rotation() const {
-  return parent_ != nullptr ? parent_->rotation() * localRotation_ : localRotation_;
+  return parent_ != nullptr ? worldCache().rotation : localRotation_;
 }
 
 glm::vec3 Transform::lossyScale() const {

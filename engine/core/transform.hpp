@@ -1,6 +1,7 @@
 #pragma once
 // Placement of an entity: local position, rotation and scale under an optional parent, and the
-// ordered children. World values are derived from the parent chain on demand.
+// ordered children. World values are derived from the parent chain on demand and kept until
+// this transform or one above it changes.
 #include <cstdint>
 #include <glm/gtc/quaternion.hpp>
 #include <glm/mat4x4.hpp>
@@ -89,6 +90,19 @@ class Transform : public Object {
   }
   void reportMoved();
 
+  // The world matrix and rotation as last worked out, with what they were worked out from: this
+  // transform's change count, its parent and the parent's cache version at the time.
+  struct WorldCache {
+    glm::mat4 matrix{1.0f};
+    glm::quat rotation{1.0f, 0.0f, 0.0f, 0.0f};
+    std::uint32_t ownChanges = 0;
+    const Transform* parent = nullptr;
+    std::uint32_t parentVersion = 0;
+    std::uint32_t version = 0;  // bumped at every recomputation, for the caches below
+    bool valid = false;
+  };
+  const WorldCache& worldCache() const;
+
   Entity* entity_;
   Transform* parent_ = nullptr;
   std::vector<Transform*> children_;
@@ -102,6 +116,7 @@ class Transform : public Object {
   // Colliders bound on this entity and everything under it, so the physics world can skip the
   // subtrees that have none (canvas elements, effects) when they move.
   std::int32_t collidersBelow_ = 0;
+  mutable WorldCache world_;
 };
 
 }  // namespace engine
