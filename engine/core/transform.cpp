@@ -35,7 +35,6 @@ const Transform::WorldCache& Transform::worldCache() const {
   const glm::mat4 local = glm::translate(glm::mat4(1.0f), localPosition_) *
                           glm::mat4_cast(localRotation_) * glm::scale(glm::mat4(1.0f), localScale_);
   world_.matrix = above != nullptr ? above->matrix * local : local;
-  world_.rotation = above != nullptr ? above->rotation * localRotation_ : localRotation_;
   world_.ownChanges = changes_;
   world_.parent = parent_;
   world_.parentVersion = parentVersion;
@@ -54,7 +53,7 @@ glm::vec3 Transform::position() const {
 }
 
 glm::quat Transform::rotation() const {
-  return parent_ != nullptr ? worldCache().rotation : localRotation_;
+  return parent_ != nullptr ? parent_->rotation() * localRotation_ : localRotation_;
 }
 
 glm::vec3 Transform::lossyScale() const {

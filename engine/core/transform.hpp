@@ -1,7 +1,7 @@
 #pragma once
 // Placement of an entity: local position, rotation and scale under an optional parent, and the
-// ordered children. World values are derived from the parent chain on demand and kept until
-// this transform or one above it changes.
+// ordered children. World values are derived from the parent chain on demand; the world matrix
+// is kept until this transform or one above it changes.
 #include <cstdint>
 #include <glm/gtc/quaternion.hpp>
 #include <glm/mat4x4.hpp>
@@ -90,11 +90,10 @@ class Transform : public Object {
   }
   void reportMoved();
 
-  // The world matrix and rotation as last worked out, with what they were worked out from: this
-  // transform's change count, its parent and the parent's cache version at the time.
+  // The world matrix as last worked out, with what it was worked out from: this transform's
+  // change count, its parent and the parent's cache version at the time.
   struct WorldCache {
     glm::mat4 matrix{1.0f};
-    glm::quat rotation{1.0f, 0.0f, 0.0f, 0.0f};
     std::uint32_t ownChanges = 0;
     const Transform* parent = nullptr;
     std::uint32_t parentVersion = 0;
