@@ -97,7 +97,7 @@ class Transform : public Object {
     std::uint32_t ownChanges = 0;
     const Transform* parent = nullptr;
     std::uint32_t parentVersion = 0;
-    std::uint32_t version = 0;  // bumped at every recomputation, for the caches below
+    std::uint32_t version = 0;  // bumped at every recomputation, for the caches of children
     bool valid = false;
   };
   const WorldCache& worldCache() const;

@@ -150,8 +150,8 @@ Entity& World::instantiate(const Entity& source, Entity* parent, bool inject) {
     to.transform_.localPosition_ = from.transform_.localPosition_;
     to.transform_.localRotation_ = from.transform_.localRotation_;
     to.transform_.localScale_ = from.transform_.localScale_;
-    to.transform_.world_.valid =
-        false;  // worked out, if at all, from the placement it was made with
+    // A world matrix worked out while it was being made is stale now.
+    to.transform_.world_.valid = false;
     table[&from] = &to;
     table[&from.transform_] = &to.transform_;
     for (const auto& c : from.components_) {

@@ -1,7 +1,5 @@
 #include "game/enemies/robber_attack.hpp"
 
-#include <glm/geometric.hpp>
-
 #include "game/enemies/robber_animation_event.hpp"
 #include "game/enemies/robber_princess.hpp"
 
@@ -28,9 +26,9 @@ void RobberAttack::update() {
     return;
   }
   if (_isTakePrincess) return;
-  const float distance =
-      glm::distance(entity().transform().position(), princess->entity().transform().position());
-  if (distance > _rangeAttack + kPrincessReachMargin) return;
+  if (!robber_princess::IsWithin(transform(), *princess, _rangeAttack + kPrincessReachMargin)) {
+    return;
+  }
   if (_weapon) _weapon->setActive(false);
   _isTakePrincess = true;
 }

@@ -1,8 +1,5 @@
 #include "game/enemies/robber_move.hpp"
 
-#include <glm/geometric.hpp>
-
-#include "engine/core/transform.hpp"
 #include "game/enemies/enemy_animation_event.hpp"
 #include "game/enemies/robber_component.hpp"
 #include "game/enemies/robber_princess.hpp"
@@ -22,9 +19,7 @@ void RobberMove::lateUpdate() {
   PrincessMainT* princess = _princessMain.get();
   if (_isTakePrincess || !robber_princess::IsHunted(_levelManager, princess)) return;
   if (!isMoving() || targetUnit() != princess || _enemyAnimationEvent == nullptr) return;
-  const float distance =
-      glm::distance(entity().transform().position(), princess->entity().transform().position());
-  if (distance > stoppingDistance()) return;
+  if (!robber_princess::IsWithin(transform(), *princess, stoppingDistance())) return;
   _enemyAnimationEvent->SetTrigger(_takePrincessName);
   _isTakePrincess = true;
 }
